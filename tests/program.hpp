@@ -1,0 +1,23 @@
+// What the end-to-end tests know about the built program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "process.hpp"
+
+namespace program {
+
+// The whole output of one run: three lines, 35 bytes.
+inline constexpr std::string_view kLines[] = {"2 <nil>\n", "0 division by zero\n", "2 <nil>\n"};
+inline constexpr std::string_view kOutput = "2 <nil>\n0 division by zero\n2 <nil>\n";
+
+// A launch of the program with no arguments and an empty environment.
+inline process::Launch launch(process::Stdout out = process::Stdout::File) {
+  process::Launch l;
+  l.argv = {SIMPLE_CALCULATOR_PATH};
+  l.out = out;
+  return l;
+}
+
+}  // namespace program

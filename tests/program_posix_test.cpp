@@ -1,0 +1,124 @@
+// End-to-end tests of the built program that need POSIX: broken output
+// devices, SIGPIPE, and the system calls seen through strace.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "process.hpp"
+#include "program.hpp"
+
+namespace {
+
+using process::Stdout;
+
+class BrokenStdoutTest : public testing::TestWithParam<Stdout> {};
+
+TEST_P(BrokenStdoutTest, ExitsZeroAndIsNotKilled) {
+  const auto outcome = process::run(program::launch(GetParam()));
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal
+                              << (outcome.signal == SIGPIPE ? " (SIGPIPE)" : "");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BrokenStdoutTest,
+                         testing::Values(Stdout::FullDevice, Stdout::BrokenPipe),
+                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
+                           return std::string(process::name(paramInfo.param));
+                         });
+
+// One system call on standard input or output, as strace shows it.
+struct Call {
+  std::string name;   // "read" or "write"
+  int fd;
+  std::string bytes;  // as strace escapes them
+  std::string result;
+};
+
+std::string escaped(std::string_view bytes) {
+  std::string s;
+  for (const char c : bytes) {
+    s += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return s;
+}
+
+std::vector<Call> stdioCalls(const std::filesystem::path& trace) {
+  static const std::regex line(R"re(^(read|write)\(([01]), "((?:[^"\\]|\\.)*)"\.*, \d+\)\s+= (.*)$)re");
+  std::vector<Call> calls;
+  std::ifstream in(trace);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, line)) {
+      calls.push_back({m[1], std::stoi(m[2]), m[3], m[4]});
+    }
+  }
+  return calls;
+}
+
+struct TraceCase {
+  const char* name;
+  Stdout out;
+  std::vector<std::string> results;  // how each of the three writes ends
+};
+
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
+
+class TracedRunTest : public testing::TestWithParam<TraceCase> {};
+
+// Every call is made and each line goes out in one write attempt, however
+// the write ends; standard input is never read.
+TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
+  const std::string strace = STRACE_PATH;
+  if (strace.empty()) {
+    GTEST_SKIP() << "strace not found";
+  }
+  const auto& c = GetParam();
+  const auto trace = std::filesystem::path(testing::TempDir()) /
+                     (std::string("simple_calculator_trace_") + c.name);
+  auto launch = program::launch(c.out);
+  launch.argv.insert(launch.argv.begin(), {strace, "-qq", "-s", "256", "-e",
+                                           "trace=read,write,readv,writev,pwrite64,pwritev",
+                                           "-o", trace.string(), "--"});
+  launch.stdinText = "10 0\n";
+  const auto outcome = process::run(launch);
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+
+  const auto calls = stdioCalls(trace);
+  std::filesystem::remove(trace);
+  std::vector<Call> writes;
+  for (const auto& call : calls) {
+    EXPECT_FALSE(call.name == "read" && call.fd == 0) << "read standard input";
+    if (call.name == "write" && call.fd == 1) {
+      writes.push_back(call);
+    }
+  }
+  ASSERT_EQ(writes.size(), 3U);
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    EXPECT_EQ(writes[i].bytes, escaped(program::kLines[i])) << "write " << i;
+    EXPECT_EQ(writes[i].result.rfind(c.results[i], 0), 0U)
+        << "write " << i << " ended " << writes[i].result;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, TracedRunTest,
+    testing::Values(TraceCase{"File", Stdout::File, {"8", "19", "8"}},
+                    TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+                    TraceCase{"FullDevice", Stdout::FullDevice,
+                              {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
+                    TraceCase{"BrokenPipe", Stdout::BrokenPipe,
+                              {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}}),
+    [](const testing::TestParamInfo<TraceCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace

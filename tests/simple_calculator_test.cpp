@@ -1,0 +1,114 @@
+#include "simple_calculator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "alloc_counter.hpp"
+
+namespace {
+
+using calc::Error;
+using calc::simpleCalculator;
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+struct DivisionCase {
+  std::int64_t dividend;
+  std::int64_t divisor;
+  std::int64_t quotient;
+};
+
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+  *os << c.dividend << " / " << c.divisor << " = " << c.quotient;
+}
+
+class DividesTest : public testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DividesTest, GivesQuotientAndEmptyError) {
+  const auto& c = GetParam();
+  auto [quotient, err] = simpleCalculator(c.dividend, c.divisor);
+  EXPECT_EQ(quotient, c.quotient);
+  EXPECT_FALSE(err);
+  EXPECT_EQ(err.message(), "<nil>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotients, DividesTest,
+    testing::Values(
+        // Quotient 2, as the program prints it.
+        DivisionCase{10, 5, 2}, DivisionCase{-6, -3, 2}, DivisionCase{5, 2, 2},
+        // Exact and zero quotients.
+        DivisionCase{0, 7, 0}, DivisionCase{1, 2, 0}, DivisionCase{-1, 2, 0},
+        DivisionCase{7, 1, 7}, DivisionCase{7, -1, -7},
+        // Unlike signs truncate toward zero.
+        DivisionCase{-7, 2, -3}, DivisionCase{7, -2, -3}, DivisionCase{-7, -2, 3},
+        // Extremes.
+        DivisionCase{kMax, 1, kMax}, DivisionCase{kMax, -1, -kMax}, DivisionCase{kMin, 1, kMin},
+        DivisionCase{kMin, 2, kMin / 2}, DivisionCase{kMin, kMin, 1}, DivisionCase{kMax, kMax, 1},
+        DivisionCase{kMax, kMin, 0}, DivisionCase{kMin, kMax, -1},
+        // Overflows in two's complement; wraps to the dividend.
+        DivisionCase{kMin, -1, kMin}));
+
+class ZeroDivisorTest : public testing::TestWithParam<std::int64_t> {};
+
+TEST_P(ZeroDivisorTest, GivesZeroAndDivisionByZero) {
+  auto [quotient, err] = simpleCalculator(GetParam(), 0);
+  EXPECT_EQ(quotient, 0);
+  EXPECT_TRUE(err);
+  EXPECT_EQ(err.message(), "division by zero");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyDividend, ZeroDivisorTest,
+                         testing::Values(0, 1, -1, 10, kMax, kMin));
+
+TEST(ErrorTest, DefaultIsEmptyAndRendersNil) {
+  const Error err;
+  EXPECT_FALSE(err);
+  EXPECT_EQ(err.message(), "<nil>");
+}
+
+TEST(ErrorTest, CarriesItsTextUnchanged) {
+  const Error err("disk on fire: <nil> is not a message");
+  EXPECT_TRUE(err);
+  EXPECT_EQ(err.message(), "disk on fire: <nil> is not a message");
+}
+
+TEST(ErrorTest, EachFailureMakesANewError) {
+  const auto first = simpleCalculator(1, 0);
+  const auto second = simpleCalculator(1, 0);
+  EXPECT_EQ(first.err.message(), second.err.message());
+  EXPECT_NE(first.err.message().data(), second.err.message().data());
+}
+
+TEST(ErrorTest, CopiesReferToTheSameError) {
+  const Error original = simpleCalculator(3, 0).err;
+  const Error copy = original;  // NOLINT(performance-unnecessary-copy-initialization)
+  EXPECT_TRUE(copy);
+  EXPECT_EQ(copy.message().data(), original.message().data());
+}
+
+TEST(AllocationTest, SuccessPathAllocatesNothing) {
+  const std::size_t before = alloc_counter::count();
+  auto [quotient, err] = simpleCalculator(10, 5);
+  const Error empty;
+  const Error copy = empty;  // NOLINT(performance-unnecessary-copy-initialization)
+  const std::size_t after = alloc_counter::count();
+  EXPECT_EQ(after - before, 0U);
+  EXPECT_EQ(quotient, 2);
+  EXPECT_FALSE(err || copy);
+}
+
+TEST(AllocationTest, FailurePathAllocates) {
+  const std::size_t before = alloc_counter::count();
+  auto [quotient, err] = simpleCalculator(10, 0);
+  EXPECT_GT(alloc_counter::count() - before, 0U);
+  EXPECT_TRUE(err);
+  EXPECT_EQ(quotient, 0);
+}
+
+}  // namespace
