@@ -90,9 +90,10 @@ TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
                                            "trace=read,write,readv,writev,pwrite64,pwritev",
                                            "-o", trace.string(), "--"});
   launch.stdinText = "10 0\n";
+  launch.env = {"ASAN_OPTIONS=detect_leaks=0"};  // LeakSanitizer cannot run under a tracer
   const auto outcome = process::run(launch);
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 
   const auto calls = stdioCalls(trace);
   std::filesystem::remove(trace);
