@@ -1,6 +1,7 @@
 // Starts the built program as a child process and collects what it did.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ namespace process {
 enum class Stdout {
   File,        // a fresh regular file, read back afterwards
   Closed,      // no descriptor 1 at all
+  ReadOnly,    // a file opened for reading only: every write fails
   FullDevice,  // /dev/full: every write fails with ENOSPC (POSIX only)
-  BrokenPipe,  // a pipe whose read end is already closed (POSIX only)
+  BrokenPipe,  // a pipe whose read end is already closed
 };
 
 
@@ -33,6 +35,15 @@ struct Outcome {
 
 Outcome run(const Launch& launch);
 
+namespace detail {
+
+// A fresh path in the temporary directory; `what` ends its name.
+std::filesystem::path scratchPath(const char* what);
+
+// The whole content of a file, or "" when there is none.
+std::string slurp(const std::filesystem::path& path);
+
+}  // namespace detail
 }  // namespace process
 
 namespace process {
@@ -41,6 +52,7 @@ inline const char* name(Stdout out) noexcept {
   switch (out) {
     case Stdout::File: return "File";
     case Stdout::Closed: return "Closed";
+    case Stdout::ReadOnly: return "ReadOnly";
     case Stdout::FullDevice: return "FullDevice";
     case Stdout::BrokenPipe: return "BrokenPipe";
   }

@@ -6,12 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,18 +16,6 @@
 
 namespace process {
 namespace {
-
-std::filesystem::path scratchPath(const char* what) {
-  static std::atomic<int> serial{0};
-  return std::filesystem::temp_directory_path() /
-         ("simple_calculator_test_" + std::to_string(::getpid()) + "_" +
-          std::to_string(serial++) + "_" + what);
-}
-
-std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void check(int rc, const char* what) {
   if (rc != 0) {
@@ -51,6 +36,8 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 }  // namespace
 
 Outcome run(const Launch& launch) {
+  using detail::scratchPath;
+  using detail::slurp;
   const auto inPath = scratchPath("stdin");
   const auto outPath = scratchPath("stdout");
   const auto errPath = scratchPath("stderr");
@@ -72,6 +59,9 @@ Outcome run(const Launch& launch) {
       break;
     case Stdout::Closed:
       check(posix_spawn_file_actions_addclose(&actions, 1), "stdout");
+      break;
+    case Stdout::ReadOnly:
+      check(posix_spawn_file_actions_addopen(&actions, 1, inPath.c_str(), O_RDONLY, 0), "stdout");
       break;
     case Stdout::FullDevice:
       check(posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0), "stdout");

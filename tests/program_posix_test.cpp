@@ -1,8 +1,7 @@
-// End-to-end tests of the built program that need POSIX: broken output
-// devices, SIGPIPE, and the system calls seen through strace.
+// End-to-end tests of the built program that need POSIX: a full device, and
+// the system calls seen through strace.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -20,21 +19,12 @@ namespace {
 
 using process::Stdout;
 
-class BrokenStdoutTest : public testing::TestWithParam<Stdout> {};
-
-TEST_P(BrokenStdoutTest, ExitsZeroAndIsNotKilled) {
-  const auto outcome = process::run(program::launch(GetParam()));
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal
-                              << (outcome.signal == SIGPIPE ? " (SIGPIPE)" : "");
+TEST(FullDeviceTest, ExitsZeroQuietly) {
+  const auto outcome = process::run(program::launch(Stdout::FullDevice));
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.err, "");
 }
-
-INSTANTIATE_TEST_SUITE_P(Devices, BrokenStdoutTest,
-                         testing::Values(Stdout::FullDevice, Stdout::BrokenPipe),
-                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
-                           return std::string(process::name(paramInfo.param));
-                         });
 
 // One system call on standard input or output, as strace shows it.
 struct Call {
@@ -116,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, TracedRunTest,
     testing::Values(TraceCase{"File", Stdout::File, {"8", "19", "8"}},
                     TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+                    TraceCase{"ReadOnly", Stdout::ReadOnly, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
                     TraceCase{"FullDevice", Stdout::FullDevice,
                               {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
                     TraceCase{"BrokenPipe", Stdout::BrokenPipe,

@@ -21,12 +21,21 @@ TEST(ProgramTest, WritesExactlyTheThreeLinesToAFile) {
   EXPECT_EQ(outcome.err, "");
 }
 
-TEST(ProgramTest, ClosedStdoutStillExitsZero) {
-  const auto outcome = process::run(program::launch(Stdout::Closed));
+class BrokenStdoutTest : public testing::TestWithParam<Stdout> {};
+
+// Every write fails; the program neither dies nor reports it.
+TEST_P(BrokenStdoutTest, ExitsZeroQuietly) {
+  const auto outcome = process::run(program::launch(GetParam()));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.err, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, BrokenStdoutTest,
+                         testing::Values(Stdout::Closed, Stdout::ReadOnly, Stdout::BrokenPipe),
+                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
+                           return std::string(process::name(paramInfo.param));
+                         });
 
 struct InputCase {
   const char* name;

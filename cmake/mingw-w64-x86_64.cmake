@@ -1,0 +1,29 @@
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (POSIX threads),
+# and runs the results under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(MINGW_TRIPLET x86_64-w64-mingw32)
+find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLET}-gcc-posix ${MINGW_TRIPLET}-gcc REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLET}-g++-posix ${MINGW_TRIPLET}-g++ REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Debian's wine64 keeps its loader outside PATH; other layouts put it on PATH.
+find_program(WINE64_EXECUTABLE
+  NAMES wine64 wine64-stable wine
+  PATHS /usr/lib/wine /usr/lib64/wine /usr/libexec/wine /opt/wine-stable/bin
+  DOC "Wine loader that runs the 64-bit Windows binaries")
+if(WINE64_EXECUTABLE)
+  get_filename_component(wine_dir "${WINE64_EXECUTABLE}" DIRECTORY)
+  find_program(WINESERVER_EXECUTABLE NAMES wineserver64 wineserver HINTS "${wine_dir}" REQUIRED)
+  # Wine's state lives in the build tree; its diagnostics stay quiet.
+  set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      /usr/bin/env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all ${WINE64_EXECUTABLE})
+endif()

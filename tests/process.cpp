@@ -1,0 +1,24 @@
+// The parts of process::run that every platform shares.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "process.hpp"
+
+namespace process::detail {
+
+std::filesystem::path scratchPath(const char* what) {
+  static const auto tag = std::to_string(std::random_device{}());
+  static int serial = 0;
+  return std::filesystem::temp_directory_path() /
+         ("simple_calculator_test_" + tag + "_" + std::to_string(serial++) + "_" + what);
+}
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace process::detail

@@ -1,0 +1,184 @@
+// process::run for Windows, on CreateProcessW.
+#include "process.hpp"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace process {
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+// Owns one kernel handle, or none.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE h) noexcept : handle_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (handle_ != nullptr) {
+      CloseHandle(handle_);
+    }
+  }
+  [[nodiscard]] HANDLE get() const noexcept { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+std::wstring widen(std::string_view s) {
+  if (s.empty()) {
+    return {};
+  }
+  const int size = static_cast<int>(s.size());
+  const int wide = MultiByteToWideChar(CP_UTF8, 0, s.data(), size, nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.data(), size, result.data(), wide);
+  return result;
+}
+
+// Quotes one argument so that the child's CommandLineToArgvW gives it back unchanged.
+std::wstring quoted(const std::wstring& arg) {
+  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+    return arg;
+  }
+  std::wstring out = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : arg) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    out.push_back(c);
+  }
+  out.append(2 * backslashes, L'\\');
+  out.push_back(L'"');
+  return out;
+}
+
+SECURITY_ATTRIBUTES inheritable() noexcept {
+  return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+}
+
+Handle inheritableFile(const std::filesystem::path& path, DWORD access, DWORD disposition) {
+  auto attributes = inheritable();
+  Handle file(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
+                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == nullptr) {
+    fail("CreateFileW");
+  }
+  return file;
+}
+
+// The write end of a pipe whose read end is already closed.
+Handle brokenPipe() {
+  auto attributes = inheritable();
+  HANDLE read = nullptr;
+  HANDLE write = nullptr;
+  if (!CreatePipe(&read, &write, &attributes, 0)) {
+    fail("CreatePipe");
+  }
+  CloseHandle(read);
+  return Handle(write);
+}
+
+}  // namespace
+
+Outcome run(const Launch& launch) {
+  using detail::scratchPath;
+  using detail::slurp;
+  const auto inPath = scratchPath("stdin");
+  const auto outPath = scratchPath("stdout");
+  const auto errPath = scratchPath("stderr");
+  std::ofstream(inPath, std::ios::binary) << launch.stdinText;
+
+  PROCESS_INFORMATION child{};
+  {
+    const Handle in = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
+    const Handle err = inheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    Handle out;  // none for Stdout::Closed
+    switch (launch.out) {
+      case Stdout::File:
+        out = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+        break;
+      case Stdout::Closed:
+        break;
+      case Stdout::ReadOnly:
+        out = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
+        break;
+      case Stdout::FullDevice:
+        throw std::invalid_argument("Windows has no full device");
+      case Stdout::BrokenPipe:
+        out = brokenPipe();
+        break;
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in.get();
+    startup.hStdOutput = out.get();
+    startup.hStdError = err.get();
+
+    std::wstring commandLine;
+    for (const auto& arg : launch.argv) {
+      commandLine += (commandLine.empty() ? L"" : L" ") + quoted(widen(arg));
+    }
+    std::wstring environment;  // "NAME=value\0...\0\0"
+    for (const auto& entry : launch.env) {
+      environment += widen(entry);
+      environment.push_back(L'\0');
+    }
+    environment.append(launch.env.empty() ? 2 : 1, L'\0');
+
+    const std::wstring application = widen(launch.argv.at(0));
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                        CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
+                        &child)) {
+      fail("CreateProcessW");
+    }
+  }
+  const Handle process(child.hProcess);
+  const Handle thread(child.hThread);
+  DWORD exitCode = 0;
+  if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
+      !GetExitCodeProcess(process.get(), &exitCode)) {
+    fail("waiting for the child");
+  }
+
+  Outcome outcome;
+  outcome.exited = true;
+  outcome.exitCode = static_cast<int>(exitCode);
+  outcome.out = slurp(outPath);
+  outcome.err = slurp(errPath);
+  std::error_code ignored;
+  for (const auto& path : {inPath, outPath, errPath}) {
+    std::filesystem::remove(path, ignored);
+  }
+  return outcome;
+}
+
+}  // namespace process
