@@ -2,14 +2,17 @@
 // the system calls seen through strace.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "process.hpp"
@@ -42,14 +45,38 @@ std::string escaped(std::string_view bytes) {
   return s;
 }
 
+// Parses a line such as `write(1, "2 <nil>\n", 8)    = 8`.
+std::optional<Call> parseCall(std::string_view text) {
+  const auto open = text.find('(');
+  const auto quote = text.find(", \"");
+  if (open == std::string_view::npos || quote == std::string_view::npos || quote < open) {
+    return std::nullopt;
+  }
+  Call call;
+  call.name = text.substr(0, open);
+  const auto fd = text.substr(open + 1, quote - open - 1);
+  if (std::from_chars(fd.data(), fd.data() + fd.size(), call.fd).ec != std::errc()) {
+    return std::nullopt;
+  }
+  std::size_t end = quote + 3;
+  while (end < text.size() && text[end] != '"') {
+    end += text[end] == '\\' ? 2U : 1U;
+  }
+  call.bytes = text.substr(quote + 3, end - quote - 3);
+  const auto equals = text.find("= ", end);
+  if (equals == std::string_view::npos) {
+    return std::nullopt;
+  }
+  call.result = text.substr(equals + 2);
+  return call;
+}
+
 std::vector<Call> stdioCalls(const std::filesystem::path& trace) {
-  static const std::regex line(R"re(^(read|write)\(([01]), "((?:[^"\\]|\\.)*)"\.*, \d+\)\s+= (.*)$)re");
   std::vector<Call> calls;
   std::ifstream in(trace);
   for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) {
-      calls.push_back({m[1], std::stoi(m[2]), m[3], m[4]});
+    if (auto call = parseCall(text); call && call->fd <= 1) {
+      calls.push_back(std::move(*call));
     }
   }
   return calls;
