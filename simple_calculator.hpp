@@ -1,10 +1,10 @@
 // Checked integer division that reports a zero divisor through an error value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,24 +12,28 @@ namespace calc {
 
 // An error value: empty (no error) or a shared, immutable message.
 // An empty value owns nothing, so creating, copying and testing one never
-// allocates; an error is made only where a failure happens.
+// allocates; an error is made only where a failure happens, in one allocation.
 class [[nodiscard]] Error {
  public:
   Error() noexcept = default;
 
-  explicit Error(std::string_view message)
-      : message_(std::make_shared<const std::string>(message)) {}
+  explicit Error(std::string_view message) : size_(message.size()) {
+    auto text = std::make_shared_for_overwrite<char[]>(message.size());
+    message.copy(text.get(), message.size());
+    text_ = std::move(text);
+  }
 
   // True exactly when this holds an error.
-  explicit operator bool() const noexcept { return message_ != nullptr; }
+  explicit operator bool() const noexcept { return text_ != nullptr; }
 
   // The error's text, or "<nil>" when empty.
   [[nodiscard]] std::string_view message() const noexcept {
-    return message_ ? std::string_view(*message_) : std::string_view("<nil>");
+    return text_ ? std::string_view(text_.get(), size_) : std::string_view("<nil>");
   }
 
  private:
-  std::shared_ptr<const std::string> message_;
+  std::shared_ptr<const char[]> text_;
+  std::size_t size_ = 0;
 };
 
 // The two results of a division: the quotient, then the error value.
