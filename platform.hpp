@@ -12,8 +12,8 @@
 #endif
 #include <windows.h>
 #else
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 namespace platform {

@@ -38,7 +38,7 @@ class [[nodiscard]] Error {
 
 // The two results of a division: the quotient, then the error value.
 struct [[nodiscard]] Result {
-  std::int64_t quotient;
+  std::int64_t quotient = 0;
   Error err;
 };
 

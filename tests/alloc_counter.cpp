@@ -10,6 +10,8 @@ thread_local std::size_t allocations = 0;
 
 std::size_t alloc_counter::count() noexcept { return allocations; }
 
+// A replacement operator new has to take its memory from malloc.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) {
@@ -20,3 +22,4 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+// NOLINTEND(cppcoreguidelines-no-malloc)

@@ -17,20 +17,19 @@ enum class Stdout {
   BrokenPipe,  // a pipe whose read end is already closed
 };
 
-
 struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
-  std::string stdinText;          // fed to the child from a file
+  std::string stdinText;  // fed to the child from a file
 };
 
 struct Outcome {
-  bool exited = false;   // ended by returning or exiting, not by a signal
+  bool exited = false;  // ended by returning or exiting, not by a signal
   int exitCode = -1;
-  int signal = 0;        // the signal that ended it, if any
-  std::string out;       // bytes written to standard output (Stdout::File)
-  std::string err;       // bytes written to standard error
+  int signal = 0;   // the signal that ended it, if any
+  std::string out;  // bytes written to standard output (Stdout::File)
+  std::string err;  // bytes written to standard error
 };
 
 Outcome run(const Launch& launch);
@@ -50,11 +49,16 @@ namespace process {
 
 inline const char* name(Stdout out) noexcept {
   switch (out) {
-    case Stdout::File: return "File";
-    case Stdout::Closed: return "Closed";
-    case Stdout::ReadOnly: return "ReadOnly";
-    case Stdout::FullDevice: return "FullDevice";
-    case Stdout::BrokenPipe: return "BrokenPipe";
+    case Stdout::File:
+      return "File";
+    case Stdout::Closed:
+      return "Closed";
+    case Stdout::ReadOnly:
+      return "ReadOnly";
+    case Stdout::FullDevice:
+      return "FullDevice";
+    case Stdout::BrokenPipe:
+      return "BrokenPipe";
   }
   return "?";
 }

@@ -79,9 +79,7 @@ std::wstring quoted(const std::wstring& arg) {
   return out;
 }
 
-SECURITY_ATTRIBUTES inheritable() noexcept {
-  return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-}
+SECURITY_ATTRIBUTES inheritable() noexcept { return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE}; }
 
 Handle inheritableFile(const std::filesystem::path& path, DWORD access, DWORD disposition) {
   auto attributes = inheritable();
@@ -98,7 +96,7 @@ Handle brokenPipe() {
   auto attributes = inheritable();
   HANDLE read = nullptr;
   HANDLE write = nullptr;
-  if (!CreatePipe(&read, &write, &attributes, 0)) {
+  if (CreatePipe(&read, &write, &attributes, 0) == FALSE) {
     fail("CreatePipe");
   }
   CloseHandle(read);
@@ -155,9 +153,9 @@ Outcome run(const Launch& launch) {
     environment.append(launch.env.empty() ? 2 : 1, L'\0');
 
     const std::wstring application = widen(launch.argv.at(0));
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
-                        &child)) {
+    if (CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
+                       &child) == FALSE) {
       fail("CreateProcessW");
     }
   }
@@ -165,7 +163,7 @@ Outcome run(const Launch& launch) {
   const Handle thread(child.hThread);
   DWORD exitCode = 0;
   if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
-      !GetExitCodeProcess(process.get(), &exitCode)) {
+      GetExitCodeProcess(process.get(), &exitCode) == FALSE) {
     fail("waiting for the child");
   }
 

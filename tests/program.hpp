@@ -1,6 +1,7 @@
 // What the end-to-end tests know about the built program.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@
 namespace program {
 
 // The whole output of one run: three lines, 35 bytes.
-inline constexpr std::string_view kLines[] = {"2 <nil>\n", "0 division by zero\n", "2 <nil>\n"};
+inline constexpr std::array<std::string_view, 3> kLines = {"2 <nil>\n", "0 division by zero\n",
+                                                           "2 <nil>\n"};
 inline constexpr std::string_view kOutput = "2 <nil>\n0 division by zero\n2 <nil>\n";
 
 // A launch of the program with no arguments and an empty environment.

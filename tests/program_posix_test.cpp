@@ -2,6 +2,7 @@
 // the system calls seen through strace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <filesystem>
@@ -31,8 +32,8 @@ TEST(FullDeviceTest, ExitsZeroQuietly) {
 
 // One system call on standard input or output, as strace shows it.
 struct Call {
-  std::string name;   // "read" or "write"
-  int fd;
+  std::string name;  // "read" or "write"
+  int fd = -1;
   std::string bytes;  // as strace escapes them
   std::string result;
 };
@@ -92,52 +93,60 @@ void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
 class TracedRunTest : public testing::TestWithParam<TraceCase> {};
 
+struct Traced {
+  process::Outcome outcome;
+  std::vector<Call> calls;
+};
+
+// Runs the launch under strace, keeping its reads and writes of fds 0 and 1.
+Traced traced(process::Launch launch) {
+  const auto trace = process::detail::scratchPath("trace");
+  launch.argv.insert(launch.argv.begin(), {STRACE_PATH, "-qq", "-s", "256", "-e",
+                                           "trace=read,write,readv,writev,pwrite64,pwritev", "-o",
+                                           trace.string(), "--"});
+  launch.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // LeakSanitizer cannot run traced
+  Traced result{process::run(launch), stdioCalls(trace)};
+  std::filesystem::remove(trace);
+  return result;
+}
+
 // Every call is made and each line goes out in one write attempt, however
 // the write ends; standard input is never read.
 TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
-  const std::string strace = STRACE_PATH;
-  if (strace.empty()) {
+  if (std::string_view(STRACE_PATH).empty()) {
     GTEST_SKIP() << "strace not found";
   }
   const auto& c = GetParam();
-  const auto trace = std::filesystem::path(testing::TempDir()) /
-                     (std::string("simple_calculator_trace_") + c.name);
   auto launch = program::launch(c.out);
-  launch.argv.insert(launch.argv.begin(), {strace, "-qq", "-s", "256", "-e",
-                                           "trace=read,write,readv,writev,pwrite64,pwritev",
-                                           "-o", trace.string(), "--"});
   launch.stdinText = "10 0\n";
-  launch.env = {"ASAN_OPTIONS=detect_leaks=0"};  // LeakSanitizer cannot run under a tracer
-  const auto outcome = process::run(launch);
+  const auto [outcome, calls] = traced(launch);
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 
-  const auto calls = stdioCalls(trace);
-  std::filesystem::remove(trace);
   std::vector<Call> writes;
-  for (const auto& call : calls) {
-    EXPECT_FALSE(call.name == "read" && call.fd == 0) << "read standard input";
-    if (call.name == "write" && call.fd == 1) {
-      writes.push_back(call);
-    }
-  }
-  ASSERT_EQ(writes.size(), 3U);
+  std::copy_if(calls.begin(), calls.end(), std::back_inserter(writes),
+               [](const Call& call) { return call.name == "write" && call.fd == 1; });
+  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call& call) {
+    return call.name == "read" && call.fd == 0;
+  })) << "read standard input";
+  ASSERT_EQ(writes.size(), program::kLines.size());
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    EXPECT_EQ(writes[i].bytes, escaped(program::kLines[i])) << "write " << i;
-    EXPECT_EQ(writes[i].result.rfind(c.results[i], 0), 0U)
-        << "write " << i << " ended " << writes[i].result;
+    EXPECT_EQ(writes.at(i).bytes, escaped(program::kLines.at(i))) << "write " << i;
+    EXPECT_TRUE(writes.at(i).result.starts_with(c.results.at(i)))
+        << "write " << i << " ended " << writes.at(i).result;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, TracedRunTest,
-    testing::Values(TraceCase{"File", Stdout::File, {"8", "19", "8"}},
-                    TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
-                    TraceCase{"ReadOnly", Stdout::ReadOnly, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
-                    TraceCase{"FullDevice", Stdout::FullDevice,
-                              {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
-                    TraceCase{"BrokenPipe", Stdout::BrokenPipe,
-                              {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}}),
-    [](const testing::TestParamInfo<TraceCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    testing::Values(
+        TraceCase{"File", Stdout::File, {"8", "19", "8"}},
+        TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+        TraceCase{"ReadOnly", Stdout::ReadOnly, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+        TraceCase{"FullDevice", Stdout::FullDevice, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
+        TraceCase{"BrokenPipe", Stdout::BrokenPipe, {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}}),
+    [](const testing::TestParamInfo<TraceCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 }  // namespace

@@ -65,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, IgnoresInputTest,
     testing::Values(
         InputCase{"Arguments", {"--help", "-v", "7", "0"}, {}, ""},
-        InputCase{"Locale",
-                  {},
-                  {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"},
-                  ""},
+        InputCase{
+            "Locale", {}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"}, ""},
         InputCase{"Environment", {}, {"POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}, ""},
         InputCase{"StandardInput", {}, {}, "9 3\n8 0\nquit\n"}),
-    [](const testing::TestParamInfo<InputCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    [](const testing::TestParamInfo<InputCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 }  // namespace

@@ -37,22 +37,23 @@ TEST_P(DividesTest, GivesQuotientAndEmptyError) {
   EXPECT_EQ(err.message(), "<nil>");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quotients, DividesTest,
-    testing::Values(
-        // Quotient 2, as the program prints it.
-        DivisionCase{10, 5, 2}, DivisionCase{-6, -3, 2}, DivisionCase{5, 2, 2},
-        // Exact and zero quotients.
-        DivisionCase{0, 7, 0}, DivisionCase{1, 2, 0}, DivisionCase{-1, 2, 0},
-        DivisionCase{7, 1, 7}, DivisionCase{7, -1, -7},
-        // Unlike signs truncate toward zero.
-        DivisionCase{-7, 2, -3}, DivisionCase{7, -2, -3}, DivisionCase{-7, -2, 3},
-        // Extremes.
-        DivisionCase{kMax, 1, kMax}, DivisionCase{kMax, -1, -kMax}, DivisionCase{kMin, 1, kMin},
-        DivisionCase{kMin, 2, kMin / 2}, DivisionCase{kMin, kMin, 1}, DivisionCase{kMax, kMax, 1},
-        DivisionCase{kMax, kMin, 0}, DivisionCase{kMin, kMax, -1},
-        // Overflows in two's complement; wraps to the dividend.
-        DivisionCase{kMin, -1, kMin}));
+INSTANTIATE_TEST_SUITE_P(Quotients, DividesTest,
+                         testing::Values(
+                             // Quotient 2, as the program prints it.
+                             DivisionCase{10, 5, 2}, DivisionCase{-6, -3, 2}, DivisionCase{5, 2, 2},
+                             // Exact and zero quotients.
+                             DivisionCase{0, 7, 0}, DivisionCase{1, 2, 0}, DivisionCase{-1, 2, 0},
+                             DivisionCase{7, 1, 7}, DivisionCase{7, -1, -7},
+                             // Unlike signs truncate toward zero.
+                             DivisionCase{-7, 2, -3}, DivisionCase{7, -2, -3},
+                             DivisionCase{-7, -2, 3},
+                             // Extremes.
+                             DivisionCase{kMax, 1, kMax}, DivisionCase{kMax, -1, -kMax},
+                             DivisionCase{kMin, 1, kMin}, DivisionCase{kMin, 2, kMin / 2},
+                             DivisionCase{kMin, kMin, 1}, DivisionCase{kMax, kMax, 1},
+                             DivisionCase{kMax, kMin, 0}, DivisionCase{kMin, kMax, -1},
+                             // Overflows in two's complement; wraps to the dividend.
+                             DivisionCase{kMin, -1, kMin}));
 
 class ZeroDivisorTest : public testing::TestWithParam<std::int64_t> {};
 
@@ -63,8 +64,7 @@ TEST_P(ZeroDivisorTest, GivesZeroAndDivisionByZero) {
   EXPECT_EQ(err.message(), "division by zero");
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyDividend, ZeroDivisorTest,
-                         testing::Values(0, 1, -1, 10, kMax, kMin));
+INSTANTIATE_TEST_SUITE_P(AnyDividend, ZeroDivisorTest, testing::Values(0, 1, -1, 10, kMax, kMin));
 
 TEST(ErrorTest, DefaultIsEmptyAndRendersNil) {
   const Error err;
