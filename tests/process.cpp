@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "process.hpp"
 
@@ -16,9 +17,29 @@ std::filesystem::path scratchPath(const char* what) {
          ("simple_calculator_test_" + tag + "_" + std::to_string(serial++) + "_" + what);
 }
 
+namespace {
+
 std::string slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+ScratchFiles::ScratchFiles(const std::string& stdinText) {
+  std::ofstream(in, std::ios::binary) << stdinText;
+}
+
+ScratchFiles::~ScratchFiles() {
+  std::error_code ignored;
+  for (const auto* path : {&in, &out, &err}) {
+    std::filesystem::remove(*path, ignored);
+  }
+}
+
+void ScratchFiles::collect(Outcome& outcome) const {
+  outcome.out = slurp(out);
+  outcome.err = slurp(err);
 }
 
 }  // namespace process::detail

@@ -39,8 +39,23 @@ namespace detail {
 // A fresh path in the temporary directory; `what` ends its name.
 std::filesystem::path scratchPath(const char* what);
 
-// The whole content of a file, or "" when there is none.
-std::string slurp(const std::filesystem::path& path);
+// The files behind a child's standard streams, removed when done with.
+class ScratchFiles {
+ public:
+  explicit ScratchFiles(const std::string& stdinText);  // writes the stdin file
+  ScratchFiles(const ScratchFiles&) = delete;
+  ScratchFiles& operator=(const ScratchFiles&) = delete;
+  ScratchFiles(ScratchFiles&&) = delete;
+  ScratchFiles& operator=(ScratchFiles&&) = delete;
+  ~ScratchFiles();
+
+  // Reads back what the child wrote to its stdout and stderr files.
+  void collect(Outcome& outcome) const;
+
+  const std::filesystem::path in = scratchPath("stdin");
+  const std::filesystem::path out = scratchPath("stdout");
+  const std::filesystem::path err = scratchPath("stderr");
+};
 
 }  // namespace detail
 }  // namespace process

@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -38,24 +36,19 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 }  // namespace
 
 Outcome run(const Launch& launch) {
-  using detail::scratchPath;
-  using detail::slurp;
-  const auto inPath = scratchPath("stdin");
-  const auto outPath = scratchPath("stdout");
-  const auto errPath = scratchPath("stderr");
-  std::ofstream(inPath, std::ios::binary) << launch.stdinText;
+  const detail::ScratchFiles files(launch.stdinText);
 
   posix_spawn_file_actions_t actions;
   check(posix_spawn_file_actions_init(&actions), "file actions");
-  check(posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0), "stdin");
-  check(posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600),
+  check(posix_spawn_file_actions_addopen(&actions, 0, files.in.c_str(), O_RDONLY, 0), "stdin");
+  check(posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600),
         "stderr");
 
   int pipeEnds[2] = {-1, -1};
   switch (launch.out) {
     case Stdout::File:
-      check(posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+      check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600),
             "stdout");
       break;
@@ -63,7 +56,7 @@ Outcome run(const Launch& launch) {
       check(posix_spawn_file_actions_addclose(&actions, 1), "stdout");
       break;
     case Stdout::ReadOnly:
-      check(posix_spawn_file_actions_addopen(&actions, 1, inPath.c_str(), O_RDONLY, 0), "stdout");
+      check(posix_spawn_file_actions_addopen(&actions, 1, files.in.c_str(), O_RDONLY, 0), "stdout");
       break;
     case Stdout::FullDevice:
       check(posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0), "stdout");
@@ -111,12 +104,7 @@ Outcome run(const Launch& launch) {
   outcome.exited = WIFEXITED(status);
   outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  outcome.out = slurp(outPath);
-  outcome.err = slurp(errPath);
-  std::error_code ignored;
-  for (const auto& path : {inPath, outPath, errPath}) {
-    std::filesystem::remove(path, ignored);
-  }
+  files.collect(outcome);
   return outcome;
 }
 

@@ -1,16 +1,9 @@
 // process::run for Windows, on CreateProcessW.
 #include "process.hpp"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -106,26 +99,21 @@ Handle brokenPipe() {
 }  // namespace
 
 Outcome run(const Launch& launch) {
-  using detail::scratchPath;
-  using detail::slurp;
-  const auto inPath = scratchPath("stdin");
-  const auto outPath = scratchPath("stdout");
-  const auto errPath = scratchPath("stderr");
-  std::ofstream(inPath, std::ios::binary) << launch.stdinText;
+  const detail::ScratchFiles files(launch.stdinText);
 
   PROCESS_INFORMATION child{};
   {
-    const Handle in = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
-    const Handle err = inheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    const Handle in = inheritableFile(files.in, GENERIC_READ, OPEN_EXISTING);
+    const Handle err = inheritableFile(files.err, GENERIC_WRITE, CREATE_ALWAYS);
     Handle out;  // none for Stdout::Closed
     switch (launch.out) {
       case Stdout::File:
-        out = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+        out = inheritableFile(files.out, GENERIC_WRITE, CREATE_ALWAYS);
         break;
       case Stdout::Closed:
         break;
       case Stdout::ReadOnly:
-        out = inheritableFile(inPath, GENERIC_READ, OPEN_EXISTING);
+        out = inheritableFile(files.in, GENERIC_READ, OPEN_EXISTING);
         break;
       case Stdout::FullDevice:
         throw std::invalid_argument("Windows has no full device");
@@ -170,12 +158,7 @@ Outcome run(const Launch& launch) {
   Outcome outcome;
   outcome.exited = true;
   outcome.exitCode = static_cast<int>(exitCode);
-  outcome.out = slurp(outPath);
-  outcome.err = slurp(errPath);
-  std::error_code ignored;
-  for (const auto& path : {inPath, outPath, errPath}) {
-    std::filesystem::remove(path, ignored);
-  }
+  files.collect(outcome);
   return outcome;
 }
 
