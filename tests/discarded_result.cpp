@@ -1,0 +1,7 @@
+// Must draw a warning: the result of simpleCalculator is thrown away.
+#include "simple_calculator.hpp"
+
+int main() {
+  calc::simpleCalculator(10, 5);
+  return 0;
+}
