@@ -11,6 +11,8 @@ namespace process {
 // Where the child's standard output goes.
 enum class Stdout {
   File,        // a fresh regular file, read back afterwards
+  Pipe,        // a pipe that is read to its end
+  Terminal,    // a pseudo-terminal in raw mode (POSIX only)
   Closed,      // no descriptor 1 at all
   ReadOnly,    // a file opened for reading only: every write fails
   FullDevice,  // /dev/full: every write fails with ENOSPC (POSIX only)
@@ -28,7 +30,7 @@ struct Outcome {
   bool exited = false;  // ended by returning or exiting, not by a signal
   int exitCode = -1;
   int signal = 0;   // the signal that ended it, if any
-  std::string out;  // bytes written to standard output (Stdout::File)
+  std::string out;  // bytes written to standard output (File, Pipe, Terminal)
   std::string err;  // bytes written to standard error
 };
 
@@ -66,6 +68,10 @@ inline const char* name(Stdout out) noexcept {
   switch (out) {
     case Stdout::File:
       return "File";
+    case Stdout::Pipe:
+      return "Pipe";
+    case Stdout::Terminal:
+      return "Terminal";
     case Stdout::Closed:
       return "Closed";
     case Stdout::ReadOnly:

@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -22,6 +25,8 @@ void check(int rc, const char* what) {
   }
 }
 
+void checkErrno(bool ok, const char* what) { check(ok ? 0 : errno, what); }
+
 std::vector<char*> cStrings(const std::vector<std::string>& strings) {
   std::vector<char*> result;
   result.reserve(strings.size() + 1);
@@ -33,24 +38,69 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
   return result;
 }
 
-}  // namespace
+// The two ends of the child's standard output, when it is a pipe or a terminal.
+struct Ends {
+  int child = -1;  // becomes the child's fd 1; our copy is closed once it runs
+  int ours = -1;   // where we read what the child wrote
+};
 
-Outcome run(const Launch& launch) {
-  const detail::ScratchFiles files(launch.stdinText);
+Ends pipeEnds() {
+  std::array<int, 2> ends{-1, -1};
+  checkErrno(::pipe2(ends.data(), O_CLOEXEC) == 0, "pipe");
+  return {ends[1], ends[0]};
+}
 
-  posix_spawn_file_actions_t actions;
-  check(posix_spawn_file_actions_init(&actions), "file actions");
+// A pseudo-terminal in raw mode: it passes the bytes through as written.
+Ends terminalEnds() {
+  Ends ends;
+  ends.ours = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  checkErrno(ends.ours != -1 && ::grantpt(ends.ours) == 0 && ::unlockpt(ends.ours) == 0,
+             "pseudo-terminal");
+  ends.child = ::open(::ptsname(ends.ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  checkErrno(ends.child != -1, "pseudo-terminal");
+  termios mode{};
+  checkErrno(::tcgetattr(ends.child, &mode) == 0, "tcgetattr");
+  ::cfmakeraw(&mode);
+  checkErrno(::tcsetattr(ends.child, TCSANOW, &mode) == 0, "tcsetattr");
+  return ends;
+}
+
+// Reads until end of file, or EIO once a terminal's last writer has gone.
+std::string drain(int fd) {
+  std::string bytes;
+  std::array<char, 4096> chunk{};
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n > 0) {
+      bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return bytes;
+    }
+  }
+}
+
+// Opens the child's standard streams; returns the ends of a pipe or terminal.
+Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
+              const detail::ScratchFiles& files) {
+  constexpr int kWrite = O_WRONLY | O_CREAT | O_TRUNC;
   check(posix_spawn_file_actions_addopen(&actions, 0, files.in.c_str(), O_RDONLY, 0), "stdin");
-  check(posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600),
-        "stderr");
-
-  int pipeEnds[2] = {-1, -1};
+  check(posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(), kWrite, 0600), "stderr");
+  Ends ends;
   switch (launch.out) {
     case Stdout::File:
-      check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(),
-                                             O_WRONLY | O_CREAT | O_TRUNC, 0600),
+      check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(), kWrite, 0600),
             "stdout");
+      break;
+    case Stdout::Pipe:
+      ends = pipeEnds();
+      break;
+    case Stdout::BrokenPipe:
+      ends = pipeEnds();
+      ::close(ends.ours);  // the reader is gone before the child starts
+      ends.ours = -1;
+      break;
+    case Stdout::Terminal:
+      ends = terminalEnds();
       break;
     case Stdout::Closed:
       check(posix_spawn_file_actions_addclose(&actions, 1), "stdout");
@@ -61,17 +111,15 @@ Outcome run(const Launch& launch) {
     case Stdout::FullDevice:
       check(posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0), "stdout");
       break;
-    case Stdout::BrokenPipe:
-      check(::pipe(pipeEnds) == 0 ? 0 : errno, "pipe");
-      ::close(pipeEnds[0]);  // the reader is gone before the child starts
-      check(posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1), "stdout");
-      check(posix_spawn_file_actions_addclose(&actions, pipeEnds[1]), "stdout");
-      break;
   }
+  if (ends.child != -1) {
+    check(posix_spawn_file_actions_adddup2(&actions, ends.child, 1), "stdout");
+  }
+  return ends;
+}
 
-  // The child starts with SIGPIPE at its default action, whatever ours is.
-  posix_spawnattr_t attr;
-  check(posix_spawnattr_init(&attr), "spawn attributes");
+// The child starts with SIGPIPE at its default action, whatever ours is.
+void defaultSignals(posix_spawnattr_t& attr) {
   sigset_t pipeSignal;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
@@ -81,6 +129,19 @@ Outcome run(const Launch& launch) {
   check(posix_spawnattr_setsigmask(&attr, &none), "signal mask");
   check(posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK),
         "spawn flags");
+}
+
+}  // namespace
+
+Outcome run(const Launch& launch) {
+  const detail::ScratchFiles files(launch.stdinText);
+
+  posix_spawn_file_actions_t actions;
+  check(posix_spawn_file_actions_init(&actions), "file actions");
+  posix_spawnattr_t attr;
+  check(posix_spawnattr_init(&attr), "spawn attributes");
+  const Ends ends = redirect(actions, launch, files);
+  defaultSignals(attr);
 
   auto argv = cStrings(launch.argv);
   auto envp = cStrings(launch.env);
@@ -88,16 +149,19 @@ Outcome run(const Launch& launch) {
   const int spawned = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
-  if (pipeEnds[1] != -1) {
-    ::close(pipeEnds[1]);
+  if (ends.child != -1) {
+    ::close(ends.child);
   }
   check(spawned, "posix_spawnp");
 
+  std::string captured;
+  if (ends.ours != -1) {
+    captured = drain(ends.ours);
+    ::close(ends.ours);
+  }
   int status = 0;
   while (::waitpid(pid, &status, 0) == -1) {
-    if (errno != EINTR) {
-      throw std::system_error(errno, std::generic_category(), "waitpid");
-    }
+    checkErrno(errno == EINTR, "waitpid");
   }
 
   Outcome outcome;
@@ -105,6 +169,9 @@ Outcome run(const Launch& launch) {
   outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   files.collect(outcome);
+  if (launch.out != Stdout::File) {
+    outcome.out = captured;
+  }
   return outcome;
 }
 

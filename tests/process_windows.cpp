@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -84,16 +85,37 @@ Handle inheritableFile(const std::filesystem::path& path, DWORD access, DWORD di
   return file;
 }
 
-// The write end of a pipe whose read end is already closed.
-Handle brokenPipe() {
+// A pipe whose write end the child inherits and whose read end stays ours.
+struct Pipe {
+  Handle read;
+  Handle write;
+};
+
+Pipe pipe() {
   auto attributes = inheritable();
   HANDLE read = nullptr;
   HANDLE write = nullptr;
   if (CreatePipe(&read, &write, &attributes, 0) == FALSE) {
     fail("CreatePipe");
   }
-  CloseHandle(read);
-  return Handle(write);
+  Pipe result{Handle(read), Handle(write)};
+  if (SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0) == FALSE) {
+    fail("SetHandleInformation");
+  }
+  return result;
+}
+
+// Until every write end is closed.
+std::string drain(const Handle& read) {
+  std::string bytes;
+  std::array<char, 4096> chunk{};
+  DWORD n = 0;
+  while (ReadFile(read.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &n, nullptr) !=
+             FALSE &&
+         n > 0) {
+    bytes.append(chunk.data(), n);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -102,6 +124,7 @@ Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);
 
   PROCESS_INFORMATION child{};
+  Handle readEnd;  // where we read what the child wrote
   {
     const Handle in = inheritableFile(files.in, GENERIC_READ, OPEN_EXISTING);
     const Handle err = inheritableFile(files.err, GENERIC_WRITE, CREATE_ALWAYS);
@@ -115,11 +138,18 @@ Outcome run(const Launch& launch) {
       case Stdout::ReadOnly:
         out = inheritableFile(files.in, GENERIC_READ, OPEN_EXISTING);
         break;
-      case Stdout::FullDevice:
-        throw std::invalid_argument("Windows has no full device");
-      case Stdout::BrokenPipe:
-        out = brokenPipe();
+      case Stdout::Pipe:
+      case Stdout::BrokenPipe: {
+        auto ends = pipe();
+        out = std::move(ends.write);
+        if (launch.out == Stdout::Pipe) {
+          readEnd = std::move(ends.read);
+        }  // else the reader is gone before the child starts
         break;
+      }
+      case Stdout::FullDevice:
+      case Stdout::Terminal:
+        throw std::invalid_argument(std::string("no ") + name(launch.out) + " on Windows");
     }
 
     STARTUPINFOW startup{};
@@ -149,6 +179,7 @@ Outcome run(const Launch& launch) {
   }
   const Handle process(child.hProcess);
   const Handle thread(child.hThread);
+  const std::string captured = readEnd.get() != nullptr ? drain(readEnd) : std::string();
   DWORD exitCode = 0;
   if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
       GetExitCodeProcess(process.get(), &exitCode) == FALSE) {
@@ -159,6 +190,9 @@ Outcome run(const Launch& launch) {
   outcome.exited = true;
   outcome.exitCode = static_cast<int>(exitCode);
   files.collect(outcome);
+  if (launch.out != Stdout::File) {
+    outcome.out = captured;
+  }
   return outcome;
 }
 

@@ -1,5 +1,5 @@
-// End-to-end tests of the built program that need POSIX: a full device, and
-// the system calls seen through strace.
+// End-to-end tests of the built program that need POSIX: a terminal, a full
+// device, and the system calls seen through strace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,14 @@
 namespace {
 
 using process::Stdout;
+
+TEST(TerminalTest, WritesExactlyTheThreeLines) {
+  const auto outcome = process::run(program::launch(Stdout::Terminal));
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.out, program::kOutput);
+  EXPECT_EQ(outcome.err, "");
+}
 
 TEST(FullDeviceTest, ExitsZeroQuietly) {
   const auto outcome = process::run(program::launch(Stdout::FullDevice));
@@ -141,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, TracedRunTest,
     testing::Values(
         TraceCase{"File", Stdout::File, {"8", "19", "8"}},
+        TraceCase{"Pipe", Stdout::Pipe, {"8", "19", "8"}},
+        TraceCase{"Terminal", Stdout::Terminal, {"8", "19", "8"}},
         TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
         TraceCase{"ReadOnly", Stdout::ReadOnly, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
         TraceCase{"FullDevice", Stdout::FullDevice, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},

@@ -12,14 +12,21 @@ namespace {
 
 using process::Stdout;
 
-TEST(ProgramTest, WritesExactlyTheThreeLinesToAFile) {
-  const auto outcome = process::run(program::launch());
+class ExactOutputTest : public testing::TestWithParam<Stdout> {};
+
+TEST_P(ExactOutputTest, WritesExactlyTheThreeLines) {
+  const auto outcome = process::run(program::launch(GetParam()));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.out, program::kOutput);
   EXPECT_EQ(outcome.out.size(), 35U);
   EXPECT_EQ(outcome.err, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ExactOutputTest, testing::Values(Stdout::File, Stdout::Pipe),
+                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
+                           return std::string(process::name(paramInfo.param));
+                         });
 
 class BrokenStdoutTest : public testing::TestWithParam<Stdout> {};
 

@@ -41,6 +41,7 @@ echo "== cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
   --std=c++20 --language=c++ --library=googletest --library=posix --library=windows \
   -I . -I tests -DSIMPLE_CALCULATOR_PATH='""' -DSTRACE_PATH='""' \
+  --suppress=ignoredReturnValue:tests/discarded_result.cpp \
   main.cpp tests/*.cpp bench/*.cpp
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --quiet --std=c11 bench/floor.c
 
