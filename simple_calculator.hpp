@@ -26,7 +26,7 @@ class [[nodiscard]] Error {
   // True exactly when this holds an error.
   explicit operator bool() const noexcept { return text_ != nullptr; }
 
-  // The error's text, or "<nil>" when empty.
+  // The error's text, or "<nil>" when empty; valid while this error or a copy lives.
   [[nodiscard]] std::string_view message() const noexcept {
     return text_ ? std::string_view(text_.get(), size_) : std::string_view("<nil>");
   }
