@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "process.hpp"
 
@@ -37,8 +38,8 @@ ScratchFiles::~ScratchFiles() {
   }
 }
 
-void ScratchFiles::collect(Outcome& outcome) const {
-  outcome.out = slurp(out);
+void ScratchFiles::collect(Outcome& outcome, Stdout stdoutKind, std::string captured) const {
+  outcome.out = stdoutKind == Stdout::File ? slurp(out) : std::move(captured);
   outcome.err = slurp(err);
 }
 

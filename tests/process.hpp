@@ -51,8 +51,9 @@ class ScratchFiles {
   ScratchFiles& operator=(ScratchFiles&&) = delete;
   ~ScratchFiles();
 
-  // Reads back what the child wrote to its stdout and stderr files.
-  void collect(Outcome& outcome) const;
+  // Fills in what the child wrote: its stderr file, and its stdout file, or
+  // `captured` (read from a pipe or terminal) when stdout was not a file.
+  void collect(Outcome& outcome, Stdout stdoutKind, std::string captured) const;
 
   const std::filesystem::path in = scratchPath("stdin");
   const std::filesystem::path out = scratchPath("stdout");

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace process {
@@ -168,10 +169,7 @@ Outcome run(const Launch& launch) {
   outcome.exited = WIFEXITED(status);
   outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  files.collect(outcome);
-  if (launch.out != Stdout::File) {
-    outcome.out = captured;
-  }
+  files.collect(outcome, launch.out, std::move(captured));
   return outcome;
 }
 

@@ -179,7 +179,7 @@ Outcome run(const Launch& launch) {
   }
   const Handle process(child.hProcess);
   const Handle thread(child.hThread);
-  const std::string captured = readEnd.get() != nullptr ? drain(readEnd) : std::string();
+  std::string captured = readEnd.get() != nullptr ? drain(readEnd) : std::string();
   DWORD exitCode = 0;
   if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
       GetExitCodeProcess(process.get(), &exitCode) == FALSE) {
@@ -189,10 +189,7 @@ Outcome run(const Launch& launch) {
   Outcome outcome;
   outcome.exited = true;
   outcome.exitCode = static_cast<int>(exitCode);
-  files.collect(outcome);
-  if (launch.out != Stdout::File) {
-    outcome.out = captured;
-  }
+  files.collect(outcome, launch.out, std::move(captured));
   return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "process.hpp"
 
 namespace program {
@@ -20,6 +22,17 @@ inline process::Launch launch(process::Stdout out = process::Stdout::File) {
   l.argv = {SIMPLE_CALCULATOR_PATH};
   l.out = out;
   return l;
+}
+
+// Runs whose output is read back: it must be exactly kOutput.
+class ExactOutputTest : public testing::TestWithParam<process::Stdout> {};
+
+// Runs where every write fails: the program neither dies nor reports it.
+class BrokenStdoutTest : public testing::TestWithParam<process::Stdout> {};
+
+// Names a test case by its kind of standard output.
+inline std::string outputName(const testing::TestParamInfo<process::Stdout>& paramInfo) {
+  return process::name(paramInfo.param);
 }
 
 }  // namespace program

@@ -22,21 +22,13 @@
 namespace {
 
 using process::Stdout;
+using program::BrokenStdoutTest;
+using program::ExactOutputTest;
 
-TEST(TerminalTest, WritesExactlyTheThreeLines) {
-  const auto outcome = process::run(program::launch(Stdout::Terminal));
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out, program::kOutput);
-  EXPECT_EQ(outcome.err, "");
-}
-
-TEST(FullDeviceTest, ExitsZeroQuietly) {
-  const auto outcome = process::run(program::launch(Stdout::FullDevice));
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.err, "");
-}
+INSTANTIATE_TEST_SUITE_P(PosixOutputs, ExactOutputTest, testing::Values(Stdout::Terminal),
+                         program::outputName);
+INSTANTIATE_TEST_SUITE_P(PosixOutputs, BrokenStdoutTest, testing::Values(Stdout::FullDevice),
+                         program::outputName);
 
 // One system call on standard input or output, as strace shows it.
 struct Call {

@@ -12,7 +12,8 @@ namespace {
 
 using process::Stdout;
 
-class ExactOutputTest : public testing::TestWithParam<Stdout> {};
+using program::BrokenStdoutTest;
+using program::ExactOutputTest;
 
 TEST_P(ExactOutputTest, WritesExactlyTheThreeLines) {
   const auto outcome = process::run(program::launch(GetParam()));
@@ -24,13 +25,8 @@ TEST_P(ExactOutputTest, WritesExactlyTheThreeLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ExactOutputTest, testing::Values(Stdout::File, Stdout::Pipe),
-                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
-                           return std::string(process::name(paramInfo.param));
-                         });
+                         program::outputName);
 
-class BrokenStdoutTest : public testing::TestWithParam<Stdout> {};
-
-// Every write fails; the program neither dies nor reports it.
 TEST_P(BrokenStdoutTest, ExitsZeroQuietly) {
   const auto outcome = process::run(program::launch(GetParam()));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
@@ -40,9 +36,7 @@ TEST_P(BrokenStdoutTest, ExitsZeroQuietly) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, BrokenStdoutTest,
                          testing::Values(Stdout::Closed, Stdout::ReadOnly, Stdout::BrokenPipe),
-                         [](const testing::TestParamInfo<Stdout>& paramInfo) {
-                           return std::string(process::name(paramInfo.param));
-                         });
+                         program::outputName);
 
 struct InputCase {
   const char* name;
