@@ -5,10 +5,48 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 
 namespace calc {
+
+namespace detail {
+
+// Gives a shared_ptr's control block `extra` bytes of room behind it, so that
+// an error's text lives in the block's one allocation. The start of that room
+// is stored through `room` when the block is allocated.
+template <class T>
+class TrailingRoomAllocator {
+ public:
+  using value_type = T;
+
+  TrailingRoomAllocator(std::size_t extra, char** room) noexcept : extra_(extra), room_(room) {}
+  template <class U>
+  explicit TrailingRoomAllocator(const TrailingRoomAllocator<U>& other) noexcept
+      : extra_(other.extra_), room_(other.room_) {}
+
+  T* allocate(std::size_t n) {
+    void* block = ::operator new(n * sizeof(T) + extra_);
+    *room_ = static_cast<char*>(block) + n * sizeof(T);
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, std::size_t /*n*/) noexcept { ::operator delete(block); }
+
+  template <class U>
+  bool operator==(const TrailingRoomAllocator<U>& other) const noexcept {
+    return extra_ == other.extra_;
+  }
+
+ private:
+  template <class U>
+  friend class TrailingRoomAllocator;
+
+  std::size_t extra_;
+  char** room_;  // read only while the block is allocated
+};
+
+}  // namespace detail
 
 // An error value: empty (no error) or a shared, immutable message.
 // An empty value owns nothing, so creating, copying and testing one never
@@ -18,9 +56,11 @@ class [[nodiscard]] Error {
   Error() noexcept = default;
 
   explicit Error(std::string_view message) : size_(message.size()) {
-    auto text = std::make_shared_for_overwrite<char[]>(message.size());
-    message.copy(text.get(), message.size());
-    text_ = std::move(text);
+    char* room = nullptr;
+    auto block = std::allocate_shared<char>(
+        detail::TrailingRoomAllocator<char>(message.size(), &room));
+    message.copy(room, message.size());
+    text_ = std::shared_ptr<const char[]>(std::move(block), room);
   }
 
   // True exactly when this holds an error.
