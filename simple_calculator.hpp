@@ -23,7 +23,7 @@ class TrailingRoomAllocator {
 
   TrailingRoomAllocator(std::size_t extra, char** room) noexcept : extra_(extra), room_(room) {}
   template <class U>
-  explicit TrailingRoomAllocator(const TrailingRoomAllocator<U>& other) noexcept
+  TrailingRoomAllocator(const TrailingRoomAllocator<U>& other) noexcept
       : extra_(other.extra_), room_(other.room_) {}
 
   T* allocate(std::size_t n) {
@@ -33,9 +33,10 @@ class TrailingRoomAllocator {
   }
   void deallocate(T* block, std::size_t /*n*/) noexcept { ::operator delete(block); }
 
+  // Any one of them can free what another allocated.
   template <class U>
-  bool operator==(const TrailingRoomAllocator<U>& other) const noexcept {
-    return extra_ == other.extra_;
+  bool operator==(const TrailingRoomAllocator<U>& /*other*/) const noexcept {
+    return true;
   }
 
  private:
@@ -57,9 +58,12 @@ class [[nodiscard]] Error {
 
   explicit Error(std::string_view message) : size_(message.size()) {
     char* room = nullptr;
-    auto block = std::allocate_shared<char>(
-        detail::TrailingRoomAllocator<char>(message.size(), &room));
+    auto block =
+        std::allocate_shared<char>(detail::TrailingRoomAllocator<char>(message.size(), &room));
     message.copy(room, message.size());
+    // Shares the block's ownership: a move where the library has C++20's
+    // aliasing move, a copy with libc++ 14.
+    // NOLINTNEXTLINE(performance-move-const-arg)
     text_ = std::shared_ptr<const char[]>(std::move(block), room);
   }
 

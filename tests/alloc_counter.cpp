@@ -17,7 +17,11 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) {
     return p;
   }
+#if defined(__cpp_exceptions)
   throw std::bad_alloc();
+#else
+  std::abort();  // built without exceptions (WASI): out of memory ends the run
+#endif
 }
 
 void operator delete(void* p) noexcept { std::free(p); }
