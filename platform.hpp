@@ -7,7 +7,9 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+#if !defined(__wasi__)
 #include <csignal>
+#endif
 #endif
 
 namespace platform {
@@ -32,9 +34,22 @@ inline void writeStdout(std::string_view bytes) noexcept {
 
 #else
 
-// A write to a pipe whose reader has gone raises SIGPIPE, which would end the
-// process; ignored, the write just fails with EPIPE.
-inline void prepareStdout() noexcept { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
+#if defined(__wasi__)
+
+// Nothing to prepare: WASI has no signals, so a failed write just fails.
+inline void prepareStdout() noexcept {}
+
+#else
+
+// Two signals would end the process at a failed write: SIGPIPE at a pipe whose
+// reader has gone, and SIGXFSZ at a write past the file-size limit. Ignored,
+// such a write just fails (EPIPE, EFBIG) or is cut short at the limit.
+inline void prepareStdout() noexcept {
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+}
+
+#endif
 
 // One write(2) of the whole buffer; its outcome is deliberately ignored.
 inline void writeStdout(std::string_view bytes) noexcept {

@@ -4,20 +4,23 @@
 # callgrind), system calls (strace) and peak resident memory (GNU time).
 # Both run side by side, first in this shell's environment, then in an empty
 # one (the C library's start-up work grows with the environment).
+# Usage: bench/run-cost.sh [PRESET]   (default: the default build; "pie" for
+# the position-independent one)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-default}
 
 for tool in valgrind strace /usr/bin/time cc cmake; do
   command -v "$tool" >/dev/null ||
     { echo "run-cost.sh needs $tool (apt-get install valgrind strace time gcc cmake)" >&2; exit 1; }
 done
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target simple_calculator >/dev/null
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target simple_calculator >/dev/null
 mkdir -p build/floor
 cc -O2 -static -o build/floor/floor bench/floor.c
 
-program=build/default/simple_calculator
+program=build/$preset/simple_calculator
 floor=build/floor/floor
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT

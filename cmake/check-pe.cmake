@@ -1,11 +1,13 @@
 # Fails unless BINARY is a 64-bit Windows console program that imports only
 # Windows' own DLLs. Run as: cmake -DOBJDUMP=... -DBINARY=... -P check-pe.cmake
+# OBJDUMP may be GNU objdump or llvm-objdump.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${OBJDUMP}" -p "${BINARY}"
                 OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} could not read ${BINARY}")
 endif()
-if(NOT headers MATCHES "file format pei-x86-64")
+if(NOT headers MATCHES "file format (pei|coff)-x86-64" OR NOT headers MATCHES "Magic[ \t]+020b")
   message(FATAL_ERROR "${BINARY} is not a 64-bit PE image")
 endif()
 if(NOT headers MATCHES "Subsystem[ \t]+0+3[ \t]+\\(Windows CUI\\)")

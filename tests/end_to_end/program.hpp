@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "process.hpp"
+#include "program_under_test.hpp"
 
 namespace program {
 
@@ -16,10 +19,17 @@ inline constexpr std::array<std::string_view, 3> kLines = {"2 <nil>\n", "0 divis
                                                            "2 <nil>\n"};
 inline constexpr std::string_view kOutput = "2 <nil>\n0 division by zero\n2 <nil>\n";
 
-// A launch of the program with no arguments and an empty environment.
-inline process::Launch launch(process::Stdout out = process::Stdout::File) {
+// A launch of the program, through its launcher if it has one, with no
+// arguments and an empty environment. A file-size limit (RLIMIT_FSIZE, in
+// bytes) applies to the program alone: prlimit sets it and then becomes it.
+inline process::Launch launch(process::Stdout out = process::Stdout::File,
+                              std::optional<std::uint64_t> fileSizeLimit = std::nullopt) {
   process::Launch l;
-  l.argv = {SIMPLE_CALCULATOR_PATH};
+  if (fileSizeLimit) {
+    l.argv = {kPrlimit, "--fsize=" + std::to_string(*fileSizeLimit), "--"};
+  }
+  l.argv.insert(l.argv.end(), kLauncher.begin(), kLauncher.end());
+  l.argv.push_back(kPath);
   l.out = out;
   return l;
 }

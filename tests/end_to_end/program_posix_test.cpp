@@ -1,10 +1,11 @@
 // End-to-end tests of the built program that need POSIX: a terminal, a full
-// device, and the system calls seen through strace.
+// device, a file-size limit, and the system calls seen through strace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,26 @@ INSTANTIATE_TEST_SUITE_P(PosixOutputs, ExactOutputTest, testing::Values(Stdout::
                          program::outputName);
 INSTANTIATE_TEST_SUITE_P(PosixOutputs, BrokenStdoutTest, testing::Values(Stdout::FullDevice),
                          program::outputName);
+
+// A write past the file-size limit would raise SIGXFSZ, which ends the
+// process by default. Every write must still be attempted, whatever of the
+// output fits must land, and the exit status must stay 0.
+class FileSizeLimitTest : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FileSizeLimitTest, FirstBytesLandAndExitIsZero) {
+  if (program::kPrlimit.empty()) {
+    GTEST_SKIP() << "prlimit not found";
+  }
+  const std::uint64_t limit = GetParam();
+  const auto outcome = process::run(program::launch(Stdout::File, limit));
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.out, program::kOutput.substr(0, limit));
+  EXPECT_EQ(outcome.err, "");
+}
+
+// None of the output, the first line and a part of the second, all of it.
+INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimitTest, testing::Values(0, 12, 64));
 
 // One system call on standard input or output, as strace shows it.
 struct Call {
@@ -86,6 +107,7 @@ std::vector<Call> stdioCalls(const std::filesystem::path& trace) {
 struct TraceCase {
   const char* name;
   Stdout out;
+  std::optional<std::uint64_t> fileSizeLimit;
   std::vector<std::string> results;  // how each of the three writes ends
 };
 
@@ -101,7 +123,7 @@ struct Traced {
 // Runs the launch under strace, keeping its reads and writes of fds 0 and 1.
 Traced traced(process::Launch launch) {
   const auto trace = process::detail::scratchPath("trace");
-  launch.argv.insert(launch.argv.begin(), {STRACE_PATH, "-qq", "-s", "256", "-e",
+  launch.argv.insert(launch.argv.begin(), {program::kStrace, "-qq", "-s", "256", "-e",
                                            "trace=read,write,readv,writev,pwrite64,pwritev", "-o",
                                            trace.string(), "--"});
   launch.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // LeakSanitizer cannot run traced
@@ -113,11 +135,18 @@ Traced traced(process::Launch launch) {
 // Every call is made and each line goes out in one write attempt, however
 // the write ends; standard input is never read.
 TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
-  if (std::string_view(STRACE_PATH).empty()) {
+  const auto& c = GetParam();
+  if (program::kStrace.empty()) {
     GTEST_SKIP() << "strace not found";
   }
-  const auto& c = GetParam();
-  auto launch = program::launch(c.out);
+  if (!program::kLauncher.empty()) {
+    GTEST_SKIP() << "strace would trace the launcher (" << program::kLauncher.front()
+                 << "), not the program";
+  }
+  if (c.fileSizeLimit && program::kPrlimit.empty()) {
+    GTEST_SKIP() << "prlimit not found";
+  }
+  auto launch = program::launch(c.out, c.fileSizeLimit);
   launch.stdinText = "10 0\n";
   const auto [outcome, calls] = traced(launch);
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
@@ -140,13 +169,16 @@ TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, TracedRunTest,
     testing::Values(
-        TraceCase{"File", Stdout::File, {"8", "19", "8"}},
-        TraceCase{"Pipe", Stdout::Pipe, {"8", "19", "8"}},
-        TraceCase{"Terminal", Stdout::Terminal, {"8", "19", "8"}},
-        TraceCase{"Closed", Stdout::Closed, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
-        TraceCase{"ReadOnly", Stdout::ReadOnly, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
-        TraceCase{"FullDevice", Stdout::FullDevice, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
-        TraceCase{"BrokenPipe", Stdout::BrokenPipe, {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}}),
+        TraceCase{"File", Stdout::File, {}, {"8", "19", "8"}},
+        TraceCase{"Pipe", Stdout::Pipe, {}, {"8", "19", "8"}},
+        TraceCase{"Terminal", Stdout::Terminal, {}, {"8", "19", "8"}},
+        TraceCase{"Closed", Stdout::Closed, {}, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+        TraceCase{"ReadOnly", Stdout::ReadOnly, {}, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
+        TraceCase{"FullDevice", Stdout::FullDevice, {}, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
+        TraceCase{"BrokenPipe", Stdout::BrokenPipe, {}, {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}},
+        TraceCase{"FileSizeLimit0", Stdout::File, 0, {"-1 EFBIG", "-1 EFBIG", "-1 EFBIG"}},
+        TraceCase{"FileSizeLimit12", Stdout::File, 12, {"8", "4", "-1 EFBIG"}},
+        TraceCase{"FileSizeLimit64", Stdout::File, 64, {"8", "19", "8"}}),
     [](const testing::TestParamInfo<TraceCase>& paramInfo) {
       return std::string(paramInfo.param.name);
     });

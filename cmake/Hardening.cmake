@@ -1,0 +1,68 @@
+# Hardening after the OpenSSF compiler options guide, on our own targets
+# (through project_defaults). A flag is used only where the toolchain takes it.
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+
+# Appends to the list VAR each of the flags after it with which a function
+# holding a stack array compiles and links with no warning, the flag on the
+# compile and the link line, together with those already in VAR.
+set(check_source [=[
+#include <cstdio>
+#include <cstring>
+int main(int argc, char** argv) {
+  char name[32] = {};
+  std::strncpy(name, argv[0], sizeof name - 1);
+  return std::puts(name) + argc;
+}
+]=])
+function(keep_supported_flags var)
+  set(kept ${${var}})
+  foreach(flag IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "HAVE${flag}" have)
+    list(JOIN kept " " compile)
+    set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE ${compile} ${flag}")
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${kept} ${flag})
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles("${check_source}" ${have})
+    if(${have})
+      list(APPEND kept ${flag})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+set(hardening "")
+keep_supported_flags(hardening
+  -fstack-protector-strong
+  -fstack-clash-protection
+  -fcf-protection=full           # x86
+  -mbranch-protection=standard)  # aarch64
+target_compile_options(project_defaults INTERFACE ${hardening})
+# Checked string and memory calls, where the optimizer can see sizes; ASan
+# checks them its own way.
+set(fortify ${hardening})
+if(NOT SIMPLE_CALCULATOR_SANITIZE)
+  keep_supported_flags(fortify -D_FORTIFY_SOURCE=3)
+endif()
+if("-D_FORTIFY_SOURCE=3" IN_LIST fortify)
+  target_compile_options(project_defaults INTERFACE
+    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+endif()
+target_compile_definitions(project_defaults INTERFACE _GLIBCXX_ASSERTIONS)
+if("-fstack-protector-strong" IN_LIST hardening)
+  # MinGW links the guard's runtime only when the link line asks for it too.
+  target_link_options(project_defaults INTERFACE -fstack-protector-strong)
+endif()
+
+# Linker protections: ELF's read-only relocations with immediate binding (no
+# writable GOT left) and a stack that is never executable; on Windows, address
+# randomisation, no-execute data and terminal-server awareness.
+if(WIN32)
+  set(linker_hardening "LINKER:--dynamicbase,--high-entropy-va,--nxcompat,--tsaware")
+else()
+  set(linker_hardening "LINKER:-z,relro,-z,now,-z,noexecstack")
+endif()
+check_linker_flag(CXX "${linker_hardening}" HAVE_LINKER_HARDENING)
+if(HAVE_LINKER_HARDENING)
+  target_link_options(project_defaults INTERFACE "${linker_hardening}")
+endif()

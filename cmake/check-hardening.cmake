@@ -1,0 +1,110 @@
+# Fails unless the built program carries its protections. Run as:
+#   cmake -DFORMAT=ELF|PE -DOBJDUMP=... [-DREADELF=...] -DPROCESSOR=... -DPIE=ON|OFF
+#         -DVERSION=... -DPRODUCT=... -DBINARY=... -DOBJECTS=a.o|b.o -P check-hardening.cmake
+cmake_minimum_required(VERSION 3.25)
+set(failures "")
+macro(missing what)
+  list(APPEND failures "${what}")
+endmacro()
+
+function(run output)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "failed: ${ARGN}")
+  endif()
+  set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The program's own code: a stack canary, and the processor's marks for
+# indirect-branch targets where it has them.
+string(REPLACE "|" ";" objects "${OBJECTS}")
+set(code "")
+foreach(object IN LISTS objects)
+  run(disassembly ${OBJDUMP} -dr ${object})
+  string(APPEND code "${disassembly}")
+endforeach()
+if(NOT code MATCHES "__stack_chk_fail")
+  missing("a stack protector in the program's code")
+endif()
+if(FORMAT STREQUAL "ELF")
+  foreach(mark IN ITEMS x86_64=endbr64 i686=endbr32 aarch64=paciasp|bti)
+    string(REGEX MATCH "^([^=]+)=(.*)" _ "${mark}")
+    set(processor ${CMAKE_MATCH_1})
+    set(instruction ${CMAKE_MATCH_2})
+    if(PROCESSOR STREQUAL processor AND NOT code MATCHES "${instruction}")
+      missing("${instruction} (branch protection) in the program's code")
+    endif()
+  endforeach()
+endif()
+
+if(FORMAT STREQUAL "ELF")
+  run(segments ${READELF} -lW ${BINARY})
+  run(sections ${READELF} -SW ${BINARY})
+  run(dynamic ${READELF} -dW ${BINARY})
+  run(header ${READELF} -hW ${BINARY})
+
+  # The stack is never executable.
+  string(REGEX MATCH "GNU_STACK[^\n]*" stack "${segments}")
+  if(NOT stack OR stack MATCHES " RWE ")
+    missing("a stack that is not executable (${stack})")
+  endif()
+
+  # Full RELRO: every GOT lies in the part made read-only after relocation,
+  # and a dynamic program binds every symbol at start.
+  if(segments MATCHES
+     "GNU_RELRO +0x[0-9a-f]+ 0x([0-9a-f]+) 0x[0-9a-f]+ 0x[0-9a-f]+ 0x([0-9a-f]+)")
+    math(EXPR relro_begin "0x${CMAKE_MATCH_1}")
+    math(EXPR relro_end "0x${CMAKE_MATCH_1} + 0x${CMAKE_MATCH_2}")
+    string(REGEX MATCHALL " \\.got[.a-z]* +[A-Z]+ +[0-9a-f]+ [0-9a-f]+ [0-9a-f]+ [0-9a-f]+ +[A-Z]*W"
+           gots "${sections}")
+    foreach(got IN LISTS gots)
+      string(REGEX MATCH "^ ([.a-z]+) +[A-Z]+ +([0-9a-f]+) [0-9a-f]+ ([0-9a-f]+)" _ "${got}")
+      set(name ${CMAKE_MATCH_1})
+      math(EXPR begin "0x${CMAKE_MATCH_2}")
+      math(EXPR end "0x${CMAKE_MATCH_2} + 0x${CMAKE_MATCH_3}")
+      if(begin GREATER_EQUAL relro_begin AND end LESS_EQUAL relro_end)
+        continue()
+      endif()
+      # Debian 12's riscv64 linker script (binutils 2.40) puts .got after
+      # the RELRO part, and no link option moves it.
+      if(PROCESSOR STREQUAL "riscv64" AND name STREQUAL ".got")
+        message(STATUS "note: .got stays writable on riscv64 with this linker")
+      else()
+        missing("a read-only ${name} (it lies outside RELRO)")
+      endif()
+    endforeach()
+  else()
+    missing("a RELRO segment")
+  endif()
+  if(dynamic MATCHES "Dynamic section at offset" AND NOT dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
+    missing("binding at start (-z now)")
+  endif()
+  if(PIE AND NOT header MATCHES "Type: +DYN")
+    missing("position independence")
+  endif()
+elseif(FORMAT STREQUAL "PE")
+  # GNU objdump says TERMINAL_SERVICE_AWARE, llvm-objdump TERMINAL_SERVER_AWARE.
+  run(headers ${OBJDUMP} -p ${BINARY})
+  foreach(flag IN ITEMS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE)
+    string(REPLACE "SERVICE" "SERV(ICE|ER)" pattern ${flag})
+    if(NOT headers MATCHES "\n[ \t]+${pattern}[\r\n]")
+      missing("${flag} in DllCharacteristics")
+    endif()
+  endforeach()
+
+  # The version resource, whose strings are UTF-16: each name, then its value.
+  file(STRINGS ${BINARY} strings ENCODING UTF-16LE)
+  foreach(pair IN ITEMS VS_VERSION_INFO FileVersion=${VERSION}
+                        ProductVersion=${VERSION} ProductName=${PRODUCT} FileDescription=[^;]+)
+    string(REPLACE "=" ";" pair_pattern "${pair}")
+    if(NOT ";${strings};" MATCHES ";${pair_pattern};")
+      missing("${pair} in the version resource")
+    endif()
+  endforeach()
+endif()
+
+if(failures)
+  list(JOIN failures "\n  " failures)
+  message(FATAL_ERROR "${BINARY} lacks:\n  ${failures}")
+endif()
+message(STATUS "${BINARY}: protections in place")
