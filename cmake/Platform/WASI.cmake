@@ -1,0 +1,3 @@
+# WebAssembly System Interface: programs are .wasm modules, statically linked.
+set(WASI 1)
+set(CMAKE_EXECUTABLE_SUFFIX .wasm)

@@ -1,0 +1,7 @@
+# Builds natively with clang and libc++, the standard library of macOS and
+# FreeBSD (Debian's libc++-14-dev and libc++abi-14-dev). Everything in the
+# build, GoogleTest included, uses the one library.
+find_program(CMAKE_C_COMPILER NAMES clang clang-14 REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES clang++ clang++-14 REQUIRED)
+set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)

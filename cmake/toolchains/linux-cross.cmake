@@ -1,0 +1,34 @@
+# Cross-compiles for Linux on another processor with Debian's cross compilers
+# (g++-<triplet>) and runs the results under user-mode QEMU. Its one parameter
+# is the target's triplet: -DCROSS_TRIPLET=aarch64-linux-gnu.
+if(NOT CROSS_TRIPLET)
+  message(FATAL_ERROR "Set CROSS_TRIPLET, for example to aarch64-linux-gnu")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CROSS_TRIPLET)
+
+set(CMAKE_SYSTEM_NAME Linux)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${CROSS_TRIPLET})
+find_program(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc REQUIRED)
+find_program(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++ REQUIRED)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# QEMU names some processors its own way; -L finds the target's dynamic loader
+# and libraries for the programs that are not static.
+set(qemu_names i686=i386 powerpc64=ppc64)
+set(qemu_arch ${CMAKE_SYSTEM_PROCESSOR})
+foreach(pair IN LISTS qemu_names)
+  string(REPLACE "=" ";" pair ${pair})
+  list(GET pair 0 from)
+  if(from STREQUAL CMAKE_SYSTEM_PROCESSOR)
+    list(GET pair 1 qemu_arch)
+  endif()
+endforeach()
+find_program(QEMU_EXECUTABLE qemu-${qemu_arch}-static DOC "User-mode QEMU for the target")
+if(QEMU_EXECUTABLE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_EXECUTABLE} -L /usr/${CROSS_TRIPLET})
+endif()
