@@ -3,9 +3,6 @@
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
-# Appends to the list VAR each of the flags after it with which a function
-# holding a stack array compiles and links with no warning, the flag on the
-# compile and the link line, together with those already in VAR.
 set(check_source [=[
 #include <cstdio>
 #include <cstring>
@@ -15,6 +12,9 @@ int main(int argc, char** argv) {
   return std::puts(name) + argc;
 }
 ]=])
+# Appends to the list VAR each of the flags after it with which check_source
+# (a stack array, a checked string call) compiles and links with no warning,
+# the flag on the compile and the link line with those already in VAR.
 function(keep_supported_flags var)
   set(kept ${${var}})
   foreach(flag IN LISTS ARGN)
