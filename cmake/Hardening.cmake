@@ -56,13 +56,17 @@ endif()
 
 # Linker protections: ELF's read-only relocations with immediate binding (no
 # writable GOT left) and a stack that is never executable; on Windows, address
-# randomisation, no-execute data and terminal-server awareness.
+# randomisation, no-execute data and terminal-server awareness. A WebAssembly
+# module has none of these (and wasm-ld ignores -z options it does not know).
+set(linker_hardening "")
 if(WIN32)
   set(linker_hardening "LINKER:--dynamicbase,--high-entropy-va,--nxcompat,--tsaware")
-else()
+elseif(NOT WASI)
   set(linker_hardening "LINKER:-z,relro,-z,now,-z,noexecstack")
 endif()
-check_linker_flag(CXX "${linker_hardening}" HAVE_LINKER_HARDENING)
-if(HAVE_LINKER_HARDENING)
-  target_link_options(project_defaults INTERFACE "${linker_hardening}")
+if(linker_hardening)
+  check_linker_flag(CXX "${linker_hardening}" HAVE_LINKER_HARDENING)
+  if(HAVE_LINKER_HARDENING)
+    target_link_options(project_defaults INTERFACE "${linker_hardening}")
+  endif()
 endif()
