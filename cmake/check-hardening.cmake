@@ -15,8 +15,7 @@ function(run output)
   set(${output} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The program's own code: a stack canary, and the processor's marks for
-# indirect-branch targets where it has them.
+# The program's own code has a stack canary.
 string(REPLACE "|" ";" objects "${OBJECTS}")
 set(code "")
 foreach(object IN LISTS objects)
@@ -26,7 +25,9 @@ endforeach()
 if(NOT code MATCHES "__stack_chk_fail")
   missing("a stack protector in the program's code")
 endif()
+
 if(FORMAT STREQUAL "ELF")
+  # Its code marks indirect-branch targets, where the processor has such marks.
   foreach(mark IN ITEMS x86_64=endbr64 i686=endbr32 aarch64=paciasp|bti)
     string(REGEX MATCH "^([^=]+)=(.*)" _ "${mark}")
     set(processor ${CMAKE_MATCH_1})
@@ -35,9 +36,7 @@ if(FORMAT STREQUAL "ELF")
       missing("${instruction} (branch protection) in the program's code")
     endif()
   endforeach()
-endif()
 
-if(FORMAT STREQUAL "ELF")
   run(segments ${READELF} -lW ${BINARY})
   run(sections ${READELF} -SW ${BINARY})
   run(dynamic ${READELF} -dW ${BINARY})

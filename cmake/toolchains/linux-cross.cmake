@@ -17,17 +17,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# QEMU names some processors its own way; -L finds the target's dynamic loader
-# and libraries for the programs that are not static.
-set(qemu_names i686=i386 powerpc64=ppc64)
+# QEMU names two of the processors its own way; -L finds the target's dynamic
+# loader and libraries for the programs that are not static.
 set(qemu_arch ${CMAKE_SYSTEM_PROCESSOR})
-foreach(pair IN LISTS qemu_names)
-  string(REPLACE "=" ";" pair ${pair})
-  list(GET pair 0 from)
-  if(from STREQUAL CMAKE_SYSTEM_PROCESSOR)
-    list(GET pair 1 qemu_arch)
-  endif()
-endforeach()
+if(qemu_arch STREQUAL "i686")
+  set(qemu_arch i386)
+elseif(qemu_arch STREQUAL "powerpc64")
+  set(qemu_arch ppc64)
+endif()
 find_program(QEMU_EXECUTABLE qemu-${qemu_arch}-static DOC "User-mode QEMU for the target")
 if(QEMU_EXECUTABLE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_EXECUTABLE} -L /usr/${CROSS_TRIPLET})
