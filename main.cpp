@@ -1,8 +1,11 @@
 // Makes three divisions and writes each result pair as one line.
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 #include "platform.hpp"
@@ -10,16 +13,29 @@
 
 namespace {
 
-// "<quotient> <error text or <nil>>\n", formed whole.
-std::string formatLine(std::int64_t quotient, const calc::Error& err) {
-  std::array<char, 20> digits{};  // "-9223372036854775808" is the longest
-  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), quotient).ptr;
-  std::string line(digits.data(), end);
-  line += ' ';
-  line += err.message();
-  line += '\n';
-  return line;
-}
+// "<quotient> <error text or <nil>>\n", formed whole in a fixed buffer: a
+// line needs no heap.
+class Line {
+ public:
+  Line(std::int64_t quotient, const calc::Error& err) noexcept {
+    char* end = std::to_chars(bytes_.data(), bytes_.data() + kDigits, quotient).ptr;
+    *end++ = ' ';
+    const std::string_view text = err.message().substr(0, kText);
+    end = std::copy(text.begin(), text.end(), end);
+    *end++ = '\n';
+    size_ = static_cast<std::size_t>(end - bytes_.data());
+  }
+
+  [[nodiscard]] std::string_view bytes() const noexcept { return {bytes_.data(), size_}; }
+
+ private:
+  // "-9223372036854775808", and the longest text simpleCalculator gives.
+  static constexpr std::size_t kDigits = std::numeric_limits<std::int64_t>::digits10 + 2;
+  static constexpr std::size_t kText = calc::kDivisionByZero.view().size();
+
+  std::array<char, kDigits + 1 + kText + 1> bytes_{};
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -33,7 +49,7 @@ int main() {
   }};
   for (const auto& [dividend, divisor] : divisions) {
     auto [quotient, err] = calc::simpleCalculator(dividend, divisor);
-    platform::writeStdout(formatLine(quotient, err));
+    platform::writeStdout(Line(quotient, err).bytes());
   }
   return 0;
 }

@@ -1,4 +1,16 @@
 // Checked integer division that reports a zero divisor through an error value.
+//
+// An error value, calc::Error, is either empty, which means "no error", or
+// refers to an immutable message. The empty value owns nothing: creating,
+// copying, moving and testing one never allocates. An error is made only where
+// a failure happens, in one allocation that holds its text, and each failure
+// makes a new one. Copies of an error share it. Once made, an error never
+// changes: its copies may be read, copied and dropped on several threads at once.
+//
+// Making an error never fails and never throws: should its one allocation
+// fail, the error refers to its text where it lies, in static storage. That is
+// why an error's text is a string literal (calc::Error::Text). Such an error
+// is an error all the same; only copies of it share nothing.
 #pragma once
 
 #include <cstddef>
@@ -11,63 +23,28 @@
 
 namespace calc {
 
-namespace detail {
-
-// Gives a shared_ptr's control block `extra` bytes of room behind it, so that
-// an error's text lives in the block's one allocation. The start of that room
-// is stored through `room` when the block is allocated.
-template <class T>
-class TrailingRoomAllocator {
- public:
-  using value_type = T;
-
-  TrailingRoomAllocator(std::size_t extra, char** room) noexcept : extra_(extra), room_(room) {}
-  template <class U>
-  TrailingRoomAllocator(const TrailingRoomAllocator<U>& other) noexcept
-      : extra_(other.extra_), room_(other.room_) {}
-
-  T* allocate(std::size_t n) {
-    void* block = ::operator new(n * sizeof(T) + extra_);
-    *room_ = static_cast<char*>(block) + n * sizeof(T);
-    return static_cast<T*>(block);
-  }
-  void deallocate(T* block, std::size_t /*n*/) noexcept { ::operator delete(block); }
-
-  // Any one of them can free what another allocated.
-  template <class U>
-  bool operator==(const TrailingRoomAllocator<U>& /*other*/) const noexcept {
-    return true;
-  }
-
- private:
-  template <class U>
-  friend class TrailingRoomAllocator;
-
-  std::size_t extra_;
-  char** room_;  // read only while the block is allocated
-};
-
-}  // namespace detail
-
-// An error value: empty (no error) or a shared, immutable message.
-// An empty value owns nothing, so creating, copying and testing one never
-// allocates; an error is made only where a failure happens, in one allocation.
 class [[nodiscard]] Error {
  public:
+  // A message with static storage duration: a string literal, checked when
+  // compiling.
+  class Text {
+   public:
+    template <std::size_t N>
+    consteval Text(const char (&literal)[N]) noexcept  // converts implicitly: Error("...")
+        : view_(literal, N - 1) {}
+    [[nodiscard]] constexpr std::string_view view() const noexcept { return view_; }
+
+   private:
+    std::string_view view_;
+  };
+
+  // No error.
   Error() noexcept = default;
 
-  explicit Error(std::string_view message) : size_(message.size()) {
-    char* room = nullptr;
-    auto block =
-        std::allocate_shared<char>(detail::TrailingRoomAllocator<char>(message.size(), &room));
-    message.copy(room, message.size());
-    // Shares the block's ownership: a move where the library has C++20's
-    // aliasing move, a copy with libc++ 14.
-    // NOLINTNEXTLINE(performance-move-const-arg)
-    text_ = std::shared_ptr<const char[]>(std::move(block), room);
-  }
+  // A new error with the given text.
+  explicit Error(Text message) noexcept;
 
-  // True exactly when this holds an error.
+  // True exactly when this holds an error, whatever its text.
   explicit operator bool() const noexcept { return text_ != nullptr; }
 
   // The error's text, or "<nil>" when empty; valid while this error or a copy lives.
@@ -76,7 +53,7 @@ class [[nodiscard]] Error {
   }
 
  private:
-  std::shared_ptr<const char[]> text_;
+  std::shared_ptr<const char[]> text_;  // null when empty
   std::size_t size_ = 0;
 };
 
@@ -86,19 +63,87 @@ struct [[nodiscard]] Result {
   Error err;
 };
 
+// The text of the one failure.
+inline constexpr Error::Text kDivisionByZero = "division by zero";
+
 // Divides dividend by divisor, truncating toward zero. A zero divisor is the
-// only failure: it yields quotient 0 and a new "division by zero" error.
-[[nodiscard]] inline Result simpleCalculator(std::int64_t dividend, std::int64_t divisor) {
+// only failure: it yields quotient 0 and a new "division by zero" error. The
+// most negative value over -1, whose quotient does not fit, yields the
+// two's-complement result, the dividend itself. Never throws.
+[[nodiscard]] inline Result simpleCalculator(std::int64_t dividend, std::int64_t divisor) noexcept {
   if (divisor == 0) {
-    Error err("division by zero");
+    Error err(kDivisionByZero);
     return {0, std::move(err)};
   }
-  // The most negative value over -1 overflows (and traps on x86-64);
-  // give the two's-complement result, which is the dividend itself.
-  if (divisor == -1 && dividend == std::numeric_limits<std::int64_t>::min()) {
-    return {dividend, Error()};
+  if (divisor == -1 && dividend == (std::numeric_limits<std::int64_t>::min)()) {
+    return {dividend, Error()};  // a plain division would trap on x86-64
   }
   return {dividend / divisor, Error()};
+}
+
+// ---------------------------------------------------------------------------
+// How an error is made. What follows is representation, not contract.
+//
+// The error's one allocation holds a shared_ptr's control block and, behind
+// it, a copy of the text; the pointer is aliased to the text. The block is
+// allocated first, without exceptions, and only then handed to
+// std::allocate_shared, which therefore cannot fail. Where the allocation
+// fails, the pointer refers to the literal itself and owns nothing.
+
+namespace detail {
+
+// Room for a control block in front of the text: every standard library's
+// block for one char is smaller, which allocate() checks when compiling.
+inline constexpr std::size_t kControlBlockRoom = 64;
+
+// Gives std::allocate_shared the block allocated for it, and frees it with
+// the block.
+template <class T>
+class PreallocatedAllocator {
+ public:
+  using value_type = T;
+
+  explicit PreallocatedAllocator(void* block) noexcept : block_(block) {}
+  template <class U>
+  PreallocatedAllocator(const PreallocatedAllocator<U>& other) noexcept : block_(other.block_) {}
+
+  // Called once, for one control block.
+  T* allocate(std::size_t /*n*/) noexcept {
+    static_assert(sizeof(T) <= kControlBlockRoom, "no room for the control block");
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the control block is overaligned");
+    return static_cast<T*>(block_);
+  }
+  void deallocate(T* block, std::size_t /*n*/) noexcept { ::operator delete(block); }
+
+  // Any one of them can free what another allocated.
+  template <class U>
+  bool operator==(const PreallocatedAllocator<U>& /*other*/) const noexcept {
+    return true;
+  }
+
+ private:
+  template <class U>
+  friend class PreallocatedAllocator;
+
+  void* block_;
+};
+
+}  // namespace detail
+
+inline Error::Error(Text message) noexcept : size_(message.view().size()) {
+  const std::string_view text = message.view();
+  void* block = ::operator new(detail::kControlBlockRoom + text.size(), std::nothrow);
+  if (block == nullptr) {
+    text_ = std::shared_ptr<const char[]>(std::shared_ptr<const char[]>(), text.data());
+    return;
+  }
+  char* room = static_cast<char*>(block) + detail::kControlBlockRoom;
+  text.copy(room, text.size());
+  auto owner = std::allocate_shared<char>(detail::PreallocatedAllocator<char>(block));
+  // Shares the block's ownership: a move where the library has C++20's
+  // aliasing move, a copy with libc++ 14.
+  // NOLINTNEXTLINE(performance-move-const-arg)
+  text_ = std::shared_ptr<const char[]>(std::move(owner), room);
 }
 
 }  // namespace calc

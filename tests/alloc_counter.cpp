@@ -6,15 +6,23 @@
 
 namespace {
 thread_local std::size_t allocations = 0;
+thread_local bool failing = false;
 }  // namespace
 
 std::size_t alloc_counter::count() noexcept { return allocations; }
 
+alloc_counter::Failing::Failing() noexcept { failing = true; }
+alloc_counter::Failing::~Failing() { failing = false; }
+
 // A replacement operator new has to take its memory from malloc.
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+  return failing ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new(std::size_t size) {
+  if (void* p = ::operator new(size, std::nothrow)) {
     return p;
   }
 #if defined(__cpp_exceptions)

@@ -1,3 +1,10 @@
+// On Windows the header must compile after <windows.h> with its min and max
+// macros, as the SDK defines them by default.
+#if defined(_WIN32)
+#undef NOMINMAX
+#include <windows.h>
+#endif
+
 #include "simple_calculator.hpp"
 
 #include <gtest/gtest.h>
@@ -6,16 +13,19 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "alloc_counter.hpp"
 
 namespace {
 
 using calc::Error;
+using calc::Result;
 using calc::simpleCalculator;
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = (std::numeric_limits<std::int64_t>::min)();
+constexpr std::int64_t kMax = (std::numeric_limits<std::int64_t>::max)();
 
 struct DivisionCase {
   std::int64_t dividend;
@@ -66,11 +76,67 @@ TEST_P(ZeroDivisorTest, GivesZeroAndDivisionByZero) {
 
 INSTANTIATE_TEST_SUITE_P(AnyDividend, ZeroDivisorTest, testing::Values(0, 1, -1, 10, kMax, kMin));
 
-TEST(ErrorTest, DefaultIsEmptyAndRendersNil) {
-  const Error err;
-  EXPECT_FALSE(err);
-  EXPECT_EQ(err.message(), "<nil>");
+// The states an error value can be in, each with what it must show and the
+// allocations its making takes: one for a new error, none for anything else.
+struct ErrorFixture {
+  Error original{"division by zero"};
+  Error other{"disk on fire"};
+};
+
+struct ErrorStateCase {
+  const char* name;
+  Error (*make)(ErrorFixture&);
+  bool isError;
+  std::string_view message;
+  std::size_t allocations;
+};
+
+void PrintTo(const ErrorStateCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorStateTest : public testing::TestWithParam<ErrorStateCase> {};
+
+TEST_P(ErrorStateTest, ShowsItsStateAndAllocatesAsDocumented) {
+  const auto& c = GetParam();
+  ErrorFixture fixture;
+  const std::size_t before = alloc_counter::count();
+  const Error err = c.make(fixture);
+  EXPECT_EQ(alloc_counter::count() - before, c.allocations);
+  EXPECT_EQ(static_cast<bool>(err), c.isError);
+  EXPECT_EQ(err.message(), c.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ErrorStateTest,
+    testing::Values(
+        ErrorStateCase{"DefaultConstructed", [](ErrorFixture&) { return Error(); }, false, "<nil>",
+                       0},
+        ErrorStateCase{"MovedFrom",
+                       [](ErrorFixture& f) {
+                         const Error taken = std::move(f.original);
+                         static_cast<void>(taken);
+                         return f.original;  // NOLINT(bugprone-use-after-move)
+                       },
+                       false, "<nil>", 0},
+        ErrorStateCase{"EmptyText", [](ErrorFixture&) { return Error(""); }, true, "", 1},
+        ErrorStateCase{"DivisionByZero", [](ErrorFixture&) { return Error("division by zero"); },
+                       true, "division by zero", 1},
+        ErrorStateCase{"Copied", [](ErrorFixture& f) { return Error(f.original); }, true,
+                       "division by zero", 0},
+        ErrorStateCase{"CopyAssignedOverAnother",
+                       [](ErrorFixture& f) {
+                         f.other = f.original;
+                         return f.other;
+                       },
+                       true, "division by zero", 0},
+        ErrorStateCase{"MadeWhenMemoryIsOut",
+                       [](ErrorFixture&) {
+                         const alloc_counter::Failing failing;
+                         return Error("division by zero");
+                       },
+                       true, "division by zero", 1}),
+    [](const testing::TestParamInfo<ErrorStateCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 TEST(ErrorTest, CarriesItsTextUnchanged) {
   const Error err("disk on fire: <nil> is not a message");
@@ -92,21 +158,34 @@ TEST(ErrorTest, CopiesReferToTheSameError) {
   EXPECT_EQ(copy.message().data(), original.message().data());
 }
 
+// With no memory to be had, a zero divisor is still reported, from the text
+// where it lies, and nothing is thrown.
+TEST(ErrorTest, OutOfMemoryStillReportsDivisionByZero) {
+  static_assert(noexcept(simpleCalculator(1, 0)));
+  Result result;
+  {
+    const alloc_counter::Failing failing;
+    result = simpleCalculator(10, 0);
+  }
+  EXPECT_EQ(result.quotient, 0);
+  EXPECT_TRUE(result.err);
+  EXPECT_EQ(result.err.message(), "division by zero");
+  EXPECT_EQ(result.err.message().data(), calc::kDivisionByZero.view().data());
+}
+
 TEST(AllocationTest, SuccessPathAllocatesNothing) {
   const std::size_t before = alloc_counter::count();
   auto [quotient, err] = simpleCalculator(10, 5);
-  const Error empty;
-  const Error copy = empty;  // NOLINT(performance-unnecessary-copy-initialization)
   const std::size_t after = alloc_counter::count();
   EXPECT_EQ(after - before, 0U);
   EXPECT_EQ(quotient, 2);
-  EXPECT_FALSE(err || copy);
+  EXPECT_FALSE(err);
 }
 
-TEST(AllocationTest, FailurePathAllocates) {
+TEST(AllocationTest, FailurePathAllocatesOnce) {
   const std::size_t before = alloc_counter::count();
   auto [quotient, err] = simpleCalculator(10, 0);
-  EXPECT_GT(alloc_counter::count() - before, 0U);
+  EXPECT_EQ(alloc_counter::count() - before, 1U);
   EXPECT_TRUE(err);
   EXPECT_EQ(quotient, 0);
 }

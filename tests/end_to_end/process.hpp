@@ -1,6 +1,7 @@
 // Starts the built program as a child process and collects what it did.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -17,6 +18,12 @@ enum class Stdout {
   ReadOnly,    // a file opened for reading only: every write fails
   FullDevice,  // /dev/full: every write fails with ENOSPC (POSIX only)
   BrokenPipe,  // a pipe whose read end is already closed
+  FullPipe,    // a pipe already full, drained once the child waits to write
+  Records,     // a message stream that keeps each write apart: a SOCK_SEQPACKET
+               // socket pair (POSIX), a message-mode named pipe (Windows)
+  SmallRecords,  // records of at most 8 bytes; a longer write fails (Windows: a mailslot)
+  Counter,     // an eventfd (Linux): a write of 8 bytes adds them, read as a
+               // number, to a counter; one that would pass 2^64 - 2 fails
 };
 
 struct Launch {
@@ -24,17 +31,24 @@ struct Launch {
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
   std::string stdinText;  // fed to the child from a file
+  std::uint64_t counterStart = 0;  // the Counter's value when the child starts
 };
 
 struct Outcome {
   bool exited = false;  // ended by returning or exiting, not by a signal
   int exitCode = -1;
   int signal = 0;   // the signal that ended it, if any
-  std::string out;  // bytes written to standard output (File, Pipe, Terminal)
+  std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal)
   std::string err;  // bytes written to standard error
+  std::vector<std::string> records;  // what each write carried (Records, SmallRecords)
+  std::uint64_t counter = 0;         // the Counter's value at the end
 };
 
 Outcome run(const Launch& launch);
+
+// Whether the system has the named locale ("de_DE.UTF-8"): never on Windows,
+// whose locales go by other names.
+bool hasLocale(const std::string& name);
 
 namespace detail {
 
@@ -81,6 +95,14 @@ inline const char* name(Stdout out) noexcept {
       return "FullDevice";
     case Stdout::BrokenPipe:
       return "BrokenPipe";
+    case Stdout::FullPipe:
+      return "FullPipe";
+    case Stdout::Records:
+      return "Records";
+    case Stdout::SmallRecords:
+      return "SmallRecords";
+    case Stdout::Counter:
+      return "Counter";
   }
   return "?";
 }

@@ -2,18 +2,28 @@
 #include "process.hpp"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <sys/eventfd.h>
+#endif
+
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,14 +51,52 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 
 // The two ends of the child's standard output, when it is a pipe or a terminal.
 struct Ends {
-  int child = -1;  // becomes the child's fd 1; our copy is closed once it runs
-  int ours = -1;   // where we read what the child wrote
+  int child = -1;           // becomes the child's fd 1; our copy is closed once it runs
+  int ours = -1;            // where we read what the child wrote
+  std::size_t filled = 0;   // bytes put in a FullPipe before the child starts
 };
 
 Ends pipeEnds() {
   std::array<int, 2> ends{-1, -1};
   checkErrno(::pipe2(ends.data(), O_CLOEXEC) == 0, "pipe");
   return {ends[1], ends[0]};
+}
+
+// A pipe filled to the brim through its write end, which stays blocking.
+Ends fullPipeEnds() {
+  Ends ends = pipeEnds();
+  const int flags = ::fcntl(ends.child, F_GETFL);
+  checkErrno(flags != -1 && ::fcntl(ends.child, F_SETFL, flags | O_NONBLOCK) == 0, "fcntl");
+  const std::array<char, 4096> filler{};
+  for (ssize_t n = 0; (n = ::write(ends.child, filler.data(), filler.size())) > 0;) {
+    ends.filled += static_cast<std::size_t>(n);
+  }
+  checkErrno(errno == EAGAIN && ::fcntl(ends.child, F_SETFL, flags) == 0, "filling the pipe");
+  return ends;
+}
+
+// A SOCK_SEQPACKET socket pair: each write arrives as one record.
+Ends recordEnds() {
+  std::array<int, 2> ends{-1, -1};
+  checkErrno(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0,
+             "socketpair");
+  return {ends[1], ends[0]};
+}
+
+// A non-blocking eventfd holding `start`, shared by the child and us.
+Ends counterEnds(std::uint64_t start) {
+#if defined(__linux__)
+  Ends ends;
+  ends.child = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  checkErrno(ends.child != -1, "eventfd");
+  checkErrno(start == 0 || ::write(ends.child, &start, sizeof start) == sizeof start, "eventfd");
+  ends.ours = ::fcntl(ends.child, F_DUPFD_CLOEXEC, 0);
+  checkErrno(ends.ours != -1, "fcntl");
+  return ends;
+#else
+  static_cast<void>(start);
+  throw std::invalid_argument("no eventfd on this system");
+#endif
 }
 
 // A pseudo-terminal in raw mode: it passes the bytes through as written.
@@ -64,6 +112,44 @@ Ends terminalEnds() {
   ::cfmakeraw(&mode);
   checkErrno(::tcsetattr(ends.child, TCSANOW, &mode) == 0, "tcsetattr");
   return ends;
+}
+
+// Returns once the child waits to write to a full pipe, or has ended; seen
+// in /proc where there is one, otherwise after a second.
+void awaitBlockedWrite(pid_t pid) {
+  const auto wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  if (!std::ifstream(wchan)) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return;
+  }
+  while (std::chrono::steady_clock::now() < deadline) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == pid) {
+      return;  // ended
+    }
+    std::string where;
+    std::ifstream(wchan) >> where;
+    if (where.find("pipe_write") != std::string::npos) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// One record a read, until every writer has gone.
+std::vector<std::string> readRecords(int fd) {
+  std::vector<std::string> records;
+  std::array<char, 4096> record{};
+  for (;;) {
+    const ssize_t n = ::recv(fd, record.data(), record.size(), 0);
+    if (n > 0) {
+      records.emplace_back(record.data(), static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return records;
+    }
+  }
 }
 
 // Reads until end of file, or EIO once a terminal's last writer has gone.
@@ -100,9 +186,20 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
       ::close(ends.ours);  // the reader is gone before the child starts
       ends.ours = -1;
       break;
+    case Stdout::FullPipe:
+      ends = fullPipeEnds();
+      break;
+    case Stdout::Records:
+      ends = recordEnds();
+      break;
+    case Stdout::Counter:
+      ends = counterEnds(launch.counterStart);
+      break;
     case Stdout::Terminal:
       ends = terminalEnds();
       break;
+    case Stdout::SmallRecords:
+      throw std::invalid_argument("no SmallRecords on POSIX");
     case Stdout::Closed:
       check(posix_spawn_file_actions_addclose(&actions, 1), "stdout");
       break;
@@ -119,12 +216,14 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
   return ends;
 }
 
-// The child starts with SIGPIPE at its default action, whatever ours is.
+// The child starts with the signals the program changes at their default
+// actions, whatever ours are, and none blocked.
 void defaultSignals(posix_spawnattr_t& attr) {
-  sigset_t pipeSignal;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  check(posix_spawnattr_setsigdefault(&attr, &pipeSignal), "signal defaults");
+  sigset_t changed;
+  sigemptyset(&changed);
+  sigaddset(&changed, SIGPIPE);
+  sigaddset(&changed, SIGXFSZ);
+  check(posix_spawnattr_setsigdefault(&attr, &changed), "signal defaults");
   sigset_t none;
   sigemptyset(&none);
   check(posix_spawnattr_setsigmask(&attr, &none), "signal mask");
@@ -133,6 +232,15 @@ void defaultSignals(posix_spawnattr_t& attr) {
 }
 
 }  // namespace
+
+bool hasLocale(const std::string& name) {
+  locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+  if (locale == locale_t{}) {
+    return false;
+  }
+  ::freelocale(locale);
+  return true;
+}
 
 Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);
@@ -155,17 +263,28 @@ Outcome run(const Launch& launch) {
   }
   check(spawned, "posix_spawnp");
 
+  Outcome outcome;
   std::string captured;
-  if (ends.ours != -1) {
+  if (launch.out == Stdout::FullPipe) {
+    awaitBlockedWrite(pid);
+    captured = drain(ends.ours).substr(ends.filled);
+  } else if (launch.out == Stdout::Records) {
+    outcome.records = readRecords(ends.ours);
+  } else if (launch.out != Stdout::Counter && ends.ours != -1) {
     captured = drain(ends.ours);
-    ::close(ends.ours);
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) == -1) {
     checkErrno(errno == EINTR, "waitpid");
   }
+  if (launch.out == Stdout::Counter &&
+      ::read(ends.ours, &outcome.counter, sizeof outcome.counter) != sizeof outcome.counter) {
+    outcome.counter = 0;  // a counter of 0 cannot be read
+  }
+  if (ends.ours != -1) {
+    ::close(ends.ours);
+  }
 
-  Outcome outcome;
   outcome.exited = WIFEXITED(status);
   outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,20 +19,27 @@ inline constexpr std::array<std::string_view, 3> kLines = {"2 <nil>\n", "0 divis
                                                            "2 <nil>\n"};
 inline constexpr std::string_view kOutput = "2 <nil>\n0 division by zero\n2 <nil>\n";
 
-// A launch of the program, through its launcher if it has one, with no
-// arguments and an empty environment. A file-size limit (RLIMIT_FSIZE, in
-// bytes) applies to the program alone: prlimit sets it and then becomes it.
+// A launch of `path`, through the launcher if there is one, with no arguments
+// and an empty environment. Limits are prlimit's options ("--fsize=12"): they
+// apply to the program alone, for prlimit sets them and then becomes it.
 inline process::Launch launch(process::Stdout out = process::Stdout::File,
-                              std::optional<std::uint64_t> fileSizeLimit = std::nullopt) {
+                              const std::vector<std::string>& limits = {},
+                              const std::string& path = kPath) {
   process::Launch l;
-  if (fileSizeLimit) {
-    l.argv = {kPrlimit, "--fsize=" + std::to_string(*fileSizeLimit), "--"};
+  if (!limits.empty()) {
+    l.argv = {kPrlimit};
+    l.argv.insert(l.argv.end(), limits.begin(), limits.end());
+    l.argv.emplace_back("--");
   }
   l.argv.insert(l.argv.end(), kLauncher.begin(), kLauncher.end());
-  l.argv.push_back(kPath);
+  l.argv.push_back(path);
   l.out = out;
   return l;
 }
+
+// Whether a test whose tool is missing must fail instead of being skipped:
+// where SIMPLE_CALCULATOR_REQUIRE_TOOLS is set (in CI), every check runs.
+inline bool toolsRequired() { return std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS") != nullptr; }
 
 // Runs whose output is read back: it must be exactly kOutput.
 class ExactOutputTest : public testing::TestWithParam<process::Stdout> {};

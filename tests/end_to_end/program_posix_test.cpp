@@ -6,14 +6,18 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,8 +30,10 @@ using process::Stdout;
 using program::BrokenStdoutTest;
 using program::ExactOutputTest;
 
-INSTANTIATE_TEST_SUITE_P(PosixOutputs, ExactOutputTest, testing::Values(Stdout::Terminal),
-                         program::outputName);
+// FullPipe: a pipe that is full when the program writes, and drained once it
+// waits, as a slow reader would. The write must wait, not fail.
+INSTANTIATE_TEST_SUITE_P(PosixOutputs, ExactOutputTest,
+                         testing::Values(Stdout::Terminal, Stdout::FullPipe), program::outputName);
 INSTANTIATE_TEST_SUITE_P(PosixOutputs, BrokenStdoutTest, testing::Values(Stdout::FullDevice),
                          program::outputName);
 
@@ -38,10 +44,12 @@ class FileSizeLimitTest : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FileSizeLimitTest, FirstBytesLandAndExitIsZero) {
   if (program::kPrlimit.empty()) {
+    ASSERT_FALSE(program::toolsRequired()) << "prlimit not found";
     GTEST_SKIP() << "prlimit not found";
   }
   const std::uint64_t limit = GetParam();
-  const auto outcome = process::run(program::launch(Stdout::File, limit));
+  const auto outcome =
+      process::run(program::launch(Stdout::File, {"--fsize=" + std::to_string(limit)}));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.out, program::kOutput.substr(0, limit));
@@ -50,6 +58,97 @@ TEST_P(FileSizeLimitTest, FirstBytesLandAndExitIsZero) {
 
 // None of the output, the first line and a part of the second, all of it.
 INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimitTest, testing::Values(0, 12, 64));
+
+// An eventfd as standard output takes each 8-byte write as a number added to
+// its counter, and refuses a write that would take the counter past 2^64 - 2
+// (and, on newer kernels, any write of another size). Started just below that
+// ceiling, it has room for the first and third lines, each 8 bytes, but not
+// for the 19-byte second: the counter reaches the ceiling exactly when the
+// third line is written after the second failed, and no other write is made.
+TEST(FailedWriteTest, NextLineIsStillWritten) {
+  std::uint64_t line = 0;
+  ASSERT_EQ(program::kLines.front().size(), sizeof line);
+  std::memcpy(&line, program::kLines.front().data(), sizeof line);
+  constexpr std::uint64_t kCeiling = std::numeric_limits<std::uint64_t>::max() - 1;
+  auto launch = program::launch(Stdout::Counter);
+  launch.counterStart = kCeiling - 2 * line;
+  const auto outcome = process::run(launch);
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.counter, kCeiling) << "below the ceiling by " << kCeiling - outcome.counter
+                                       << "; one line is " << line;
+  EXPECT_EQ(outcome.err, "");
+}
+
+// Short of memory, from the least at which the program reaches main upward:
+// once its first line lands, all three do, and it exits 0. Below that, the C
+// runtime or the dynamic loader dies in start-up, before main: that is not
+// the program's, and is not counted.
+struct MemoryLimitCase {
+  const char* name;
+  const char* option;  // prlimit's
+  std::uint64_t upTo;  // bytes, scanned from 0
+  std::uint64_t step;
+};
+
+void PrintTo(const MemoryLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class MemoryLimitTest
+    : public testing::TestWithParam<std::tuple<MemoryLimitCase, std::string>> {};
+
+TEST_P(MemoryLimitTest, EveryLineLandsOnceMainRuns) {
+  const auto& [c, path] = GetParam();
+  if (!program::kLauncher.empty()) {
+    GTEST_SKIP() << "the limit would apply to the launcher (" << program::kLauncher.front()
+                 << "), not the program";
+  }
+  if (program::kSanitized) {
+    GTEST_SKIP() << "the sanitizers' runtime needs far more memory than the program";
+  }
+  if (program::kPrlimit.empty()) {
+    ASSERT_FALSE(program::toolsRequired()) << "prlimit not found";
+    GTEST_SKIP() << "prlimit not found";
+  }
+  std::optional<std::uint64_t> firstInMain;
+  std::size_t landed = 0;
+  for (std::uint64_t limit = 0; limit <= c.upTo; limit += c.step) {
+    const auto outcome = process::run(
+        program::launch(Stdout::File, {std::string(c.option) + "=" + std::to_string(limit)}, path));
+    if (!outcome.out.starts_with(program::kLines.front())) {
+      EXPECT_TRUE(outcome.out.empty()) << "at " << limit << " bytes it wrote: " << outcome.out;
+      continue;  // died before main
+    }
+    firstInMain = firstInMain.value_or(limit);
+    ++landed;
+    EXPECT_TRUE(outcome.exited && outcome.exitCode == 0)
+        << "at " << limit << " bytes: exit " << outcome.exitCode << ", signal " << outcome.signal;
+    EXPECT_EQ(outcome.out, program::kOutput) << "at " << limit << " bytes";
+  }
+  ASSERT_TRUE(firstInMain) << "main never ran below " << c.upTo << " bytes";
+  std::cout << c.option << ": died in start-up below " << *firstInMain / 1024 << " KiB; reached main at "
+            << landed << " of the limits from there to " << c.upTo / 1024 << " KiB, in steps of "
+            << c.step / 1024 << " KiB\n";
+}
+
+std::vector<std::string> programsToStarve() {
+  std::vector<std::string> paths = {program::kPath};
+  if (!program::kDynamicPath.empty()) {
+    paths.push_back(program::kDynamicPath);
+  }
+  return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MemoryLimitTest,
+    testing::Combine(testing::Values(MemoryLimitCase{"Data", "--data", 1024 * 1024, 4 * 1024},
+                                     MemoryLimitCase{"AddressSpace", "--as", 16 * 1024 * 1024,
+                                                     64 * 1024}),
+                     testing::ValuesIn(programsToStarve())),
+    [](const testing::TestParamInfo<MemoryLimitTest::ParamType>& paramInfo) {
+      const auto& path = std::get<1>(paramInfo.param);
+      return std::string(std::get<0>(paramInfo.param).name) +
+             (path == program::kPath ? "" : "_Dynamic");
+    });
 
 // One system call on standard input or output, as strace shows it.
 struct Call {
@@ -107,7 +206,7 @@ std::vector<Call> stdioCalls(const std::filesystem::path& trace) {
 struct TraceCase {
   const char* name;
   Stdout out;
-  std::optional<std::uint64_t> fileSizeLimit;
+  std::vector<std::string> limits;  // prlimit's options
   std::vector<std::string> results;  // how each of the three writes ends
 };
 
@@ -136,17 +235,17 @@ Traced traced(process::Launch launch) {
 // the write ends; standard input is never read.
 TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
   const auto& c = GetParam();
-  if (program::kStrace.empty()) {
-    GTEST_SKIP() << "strace not found";
-  }
   if (!program::kLauncher.empty()) {
     GTEST_SKIP() << "strace would trace the launcher (" << program::kLauncher.front()
                  << "), not the program";
   }
-  if (c.fileSizeLimit && program::kPrlimit.empty()) {
-    GTEST_SKIP() << "prlimit not found";
+  for (const auto* tool : {&program::kStrace, &program::kPrlimit}) {
+    if (tool->empty()) {
+      ASSERT_FALSE(program::toolsRequired()) << "strace or prlimit not found";
+      GTEST_SKIP() << "strace or prlimit not found";
+    }
   }
-  auto launch = program::launch(c.out, c.fileSizeLimit);
+  auto launch = program::launch(c.out, c.limits);
   launch.stdinText = "10 0\n";
   const auto [outcome, calls] = traced(launch);
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
@@ -176,9 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"ReadOnly", Stdout::ReadOnly, {}, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
         TraceCase{"FullDevice", Stdout::FullDevice, {}, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
         TraceCase{"BrokenPipe", Stdout::BrokenPipe, {}, {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}},
-        TraceCase{"FileSizeLimit0", Stdout::File, 0, {"-1 EFBIG", "-1 EFBIG", "-1 EFBIG"}},
-        TraceCase{"FileSizeLimit12", Stdout::File, 12, {"8", "4", "-1 EFBIG"}},
-        TraceCase{"FileSizeLimit64", Stdout::File, 64, {"8", "19", "8"}}),
+        TraceCase{"FileSizeLimit0", Stdout::File, {"--fsize=0"}, {"-1 EFBIG", "-1 EFBIG", "-1 EFBIG"}},
+        TraceCase{"FileSizeLimit12", Stdout::File, {"--fsize=12"}, {"8", "4", "-1 EFBIG"}},
+        TraceCase{"FileSizeLimit64", Stdout::File, {"--fsize=64"}, {"8", "19", "8"}}),
     [](const testing::TestParamInfo<TraceCase>& paramInfo) {
       return std::string(paramInfo.param.name);
     });

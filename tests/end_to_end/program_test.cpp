@@ -28,6 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ExactOutputTest, testing::Values(Stdout::File,
                          program::outputName);
 
 TEST_P(BrokenStdoutTest, ExitsZeroQuietly) {
+  if (GetParam() == Stdout::Closed && !program::kLauncher.empty()) {
+    GTEST_SKIP() << "under " << program::kLauncher.front()
+                 << " the program's fd 1 is not closed: QEMU takes it for a file of its own, "
+                    "Node.js reopens it on /dev/null";
+  }
   const auto outcome = process::run(program::launch(GetParam()));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
@@ -38,11 +43,22 @@ INSTANTIATE_TEST_SUITE_P(Outputs, BrokenStdoutTest,
                          testing::Values(Stdout::Closed, Stdout::ReadOnly, Stdout::BrokenPipe),
                          program::outputName);
 
+// Each line is handed over in one write: a reader that keeps each write
+// apart gets exactly the three lines, one a record.
+TEST(WriteBoundariesTest, EachLineIsOneWrite) {
+  const auto outcome = process::run(program::launch(Stdout::Records));
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.records, std::vector<std::string>(program::kLines.begin(), program::kLines.end()));
+  EXPECT_EQ(outcome.err, "");
+}
+
 struct InputCase {
   const char* name;
   std::vector<std::string> args;
   std::vector<std::string> env;
   std::string stdinText;
+  std::vector<std::string> locales;  // that must exist for the case to mean anything
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
@@ -51,6 +67,12 @@ class IgnoresInputTest : public testing::TestWithParam<InputCase> {};
 
 TEST_P(IgnoresInputTest, OutputIsUnchanged) {
   const auto& c = GetParam();
+  for (const auto& locale : c.locales) {
+    if (!process::hasLocale(locale)) {
+      ASSERT_FALSE(program::toolsRequired()) << "locale " << locale << " is not installed";
+      GTEST_SKIP() << "locale " << locale << " is not installed";
+    }
+  }
   auto launch = program::launch();
   launch.argv.insert(launch.argv.end(), c.args.begin(), c.args.end());
   launch.env = c.env;
@@ -65,11 +87,14 @@ TEST_P(IgnoresInputTest, OutputIsUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, IgnoresInputTest,
     testing::Values(
-        InputCase{"Arguments", {"--help", "-v", "7", "0"}, {}, ""},
-        InputCase{
-            "Locale", {}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"}, ""},
-        InputCase{"Environment", {}, {"POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}, ""},
-        InputCase{"StandardInput", {}, {}, "9 3\n8 0\nquit\n"}),
+        InputCase{"Arguments", {"--help", "-v", "7", "0"}, {}, "", {}},
+        InputCase{"Locale",
+                  {},
+                  {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"},
+                  "",
+                  {"de_DE.UTF-8", "ar_EG.UTF-8"}},
+        InputCase{"Environment", {}, {"POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}, "", {}},
+        InputCase{"StandardInput", {}, {}, "9 3\n8 0\nquit\n", {}}),
     [](const testing::TestParamInfo<InputCase>& paramInfo) {
       return std::string(paramInfo.param.name);
     });
