@@ -43,7 +43,7 @@ echo "== cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
   --std=c++20 --language=c++ --library=googletest --library=posix --library=windows \
   -I . -I tests -I tests/end_to_end --suppress=ignoredReturnValue:tests/discarded_result.cpp \
-  main.cpp tests/*.cpp tests/end_to_end/*.cpp tests/subproject/*.cpp bench/*.cpp
+  main.cpp tests/*.cpp tests/end_to_end/*.cpp tests/build_checks/subproject/*.cpp bench/*.cpp
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --quiet --std=c11 bench/floor.c
 
 echo "lint: clean"

@@ -1,15 +1,20 @@
 // Runs a WASI program under Node.js: node wasi-run.mjs PROGRAM.wasm [ARG...]
 // The program gets this process's arguments, environment and standard
 // streams, and its exit status becomes this process's.
+//
+// Node's stream objects for fds 0-2 are never touched (process.stdout and
+// the like, or importing 'node:process', which builds them): making one
+// turns a pipe non-blocking, and the program's writes would fail where they
+// should wait. Messages go straight to fd 2.
 import { readFile } from 'node:fs/promises';
-import process from 'node:process';
+import { writeSync } from 'node:fs';
 
 // node:wasi is experimental: keep that warning off the program's standard
 // error, and let any other through.
 process.removeAllListeners('warning');
 process.on('warning', (warning) => {
   if (warning.name !== 'ExperimentalWarning') {
-    process.stderr.write(`${warning.name}: ${warning.message}\n`);
+    writeSync(2, `${warning.name}: ${warning.message}\n`);
   }
 });
 // Node ignores SIGPIPE and SIGXFSZ, as the native program does: a write to a
@@ -17,7 +22,7 @@ process.on('warning', (warning) => {
 
 const [program, ...args] = process.argv.slice(2);
 if (program === undefined) {
-  process.stderr.write('usage: node wasi-run.mjs PROGRAM.wasm [ARG...]\n');
+  writeSync(2, 'usage: node wasi-run.mjs PROGRAM.wasm [ARG...]\n');
   process.exit(2);
 }
 

@@ -73,6 +73,9 @@ TEST(FailedWriteTest, NextLineIsStillWritten) {
   auto launch = program::launch(Stdout::Counter);
   launch.counterStart = kCeiling - 2 * line;
   const auto outcome = process::run(launch);
+  if (outcome.err.find("UVWASI_EINVAL, uvwasi_init") != std::string::npos) {
+    GTEST_SKIP() << "Node.js's WASI takes no eventfd for a standard stream: " << outcome.err;
+  }
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.counter, kCeiling) << "below the ceiling by " << kCeiling - outcome.counter

@@ -1,5 +1,5 @@
 # Installs BUILD_DIR into a fresh PREFIX and fails unless that gives exactly
-# PREFIX/bin/PROGRAM. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAM=... -P check-install.cmake
+# PREFIX/bin/PROGRAM. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAM=... -P install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"

@@ -1,7 +1,7 @@
 # On a machine without GoogleTest, a plain configure builds the program
 # without its tests and says so, while asking for the tests fails with a
 # message that names GoogleTest. Run as:
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCONFIGURE="-G|Ninja|..." -P check-bare-machine.cmake
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCONFIGURE="-G|Ninja|..." -P bare-machine.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" configure "${CONFIGURE}")
 # Neither an installed GoogleTest nor its sources are found.

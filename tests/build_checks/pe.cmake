@@ -1,5 +1,5 @@
 # Fails unless BINARY is a 64-bit Windows console program that imports only
-# Windows' own DLLs. Run as: cmake -DOBJDUMP=... -DBINARY=... -P check-pe.cmake
+# Windows' own DLLs. Run as: cmake -DOBJDUMP=... -DBINARY=... -P pe.cmake
 # OBJDUMP may be GNU objdump or llvm-objdump.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${OBJDUMP}" -p "${BINARY}"

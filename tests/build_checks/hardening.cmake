@@ -1,6 +1,6 @@
 # Fails unless the built program carries its protections. Run as:
 #   cmake -DFORMAT=ELF|PE -DOBJDUMP=... [-DREADELF=...] -DPROCESSOR=... -DPIE=ON|OFF
-#         -DVERSION=... -DPRODUCT=... -DBINARY=... -DOBJECTS=a.o|b.o -P check-hardening.cmake
+#         -DVERSION=... -DPRODUCT=... -DBINARY=... -P hardening.cmake
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 macro(missing what)
@@ -15,15 +15,29 @@ function(run output)
   set(${output} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The program's own code has a stack canary.
-string(REPLACE "|" ";" objects "${OBJECTS}")
+# The program's own code, as linked: main, into which the division and the
+# line are inlined. (Its object files would not do: under LTO they hold only
+# intermediate code.) GNU objdump and llvm-objdump name the option
+# differently; ppc64's ELFv1 names the code .main.
 set(code "")
-foreach(object IN LISTS objects)
-  run(disassembly ${OBJDUMP} -dr ${object})
-  string(APPEND code "${disassembly}")
+foreach(symbol IN ITEMS main .main)
+  foreach(option IN ITEMS --disassemble=${symbol} --disassemble-symbols=${symbol})
+    execute_process(COMMAND ${OBJDUMP} -dr ${option} ${BINARY}
+                    OUTPUT_VARIABLE out ERROR_QUIET RESULT_VARIABLE failed)
+    if(NOT failed AND out MATCHES "<\\.?main>:")
+      set(code "${out}")
+      break()
+    endif()
+  endforeach()
+  if(code)
+    break()
+  endif()
 endforeach()
+if(NOT code)
+  message(FATAL_ERROR "${OBJDUMP} found no main in ${BINARY}")
+endif()
 if(NOT code MATCHES "__stack_chk_fail")
-  missing("a stack protector in the program's code")
+  missing("a stack protector in main")
 endif()
 
 if(FORMAT STREQUAL "ELF")
@@ -33,7 +47,7 @@ if(FORMAT STREQUAL "ELF")
     set(processor ${CMAKE_MATCH_1})
     set(instruction ${CMAKE_MATCH_2})
     if(PROCESSOR STREQUAL processor AND NOT code MATCHES "${instruction}")
-      missing("${instruction} (branch protection) in the program's code")
+      missing("${instruction} (branch protection) in main")
     endif()
   endforeach()
 

@@ -1,7 +1,7 @@
 # Taken in by another project (add_subdirectory or FetchContent), the project
 # gives its library and program, and none of its tests, benchmark or install
 # rules. Run as:
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCONFIGURE="-G|Ninja|..." -P check-subproject.cmake
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCONFIGURE="-G|Ninja|..." -P subproject.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" configure "${CONFIGURE}")
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -16,7 +16,7 @@ function(step what)
 endfunction()
 
 step("configuring the consumer"
-     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/subproject -B ${build} ${configure}
+     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/subproject -B ${build} ${configure}
      -DSIMPLE_CALCULATOR_SOURCE_DIR=${SOURCE_DIR})
 step("building the consumer" ${CMAKE_COMMAND} --build ${build})
 step("the consumer" ${build}/consumer)
