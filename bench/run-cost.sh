@@ -4,8 +4,11 @@
 # callgrind), system calls (strace) and peak resident memory (GNU time).
 # Both run side by side, first in this shell's environment, then in an empty
 # one (the C library's start-up work grows with the environment).
+# Exits non-zero when the program passes 1.10x the floor's instructions or
+# makes more than two system calls beyond the floor's, in either environment;
+# CI runs it. Peak memory is shown, not gated: it moves with the kernel.
 # Usage: bench/run-cost.sh [PRESET]   (default: the default build; "pie" for
-# the position-independent one)
+# the position-independent one, which is over by design)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -38,7 +41,8 @@ peak_kib() {
   for _ in 1 2 3 4 5; do "${run[@]}" /usr/bin/time -f %M "$1" 2>&1 >/dev/null; done |
     sort -n | sed -n 3p
 }
-verdict() { if (("$1")); then echo ok; else echo OVER; fi; }
+over=0
+verdict() { if (("$1")); then echo ok; else echo OVER; over=1; fi; }
 
 report() {
   local fi pi fs ps fm pm
@@ -46,13 +50,13 @@ report() {
   read -r fs ps <<<"$(syscalls "$floor") $(syscalls "$program")"
   read -r fm pm <<<"$(peak_kib "$floor") $(peak_kib "$program")"
   printf '%-20s %10s %10s %8s   %s\n' "$1" floor program ratio target
-  printf '%-20s %10d %10d %8s   %-9s %s\n' instructions "$fi" "$pi" \
-    "$(awk -v a="$pi" -v b="$fi" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10" \
-    "$(verdict "pi * 100 <= fi * 110")"
-  printf '%-20s %10d %10d %8s   %-9s %s\n' "system calls" "$fs" "$ps" "+$((ps - fs))" "<= +4" \
-    "$(verdict "ps <= fs + 4")"
-  printf '%-20s %10d %10d %8s   %-9s %s\n' "peak memory (KiB)" "$fm" "$pm" "+$((pm - fm))" \
-    "<= +512" "$(verdict "pm <= fm + 512")"
+  local ratio
+  ratio=$(awk -v a="$pi" -v b="$fi" 'BEGIN { printf "%.3f", a / b }')
+  printf '%-20s %10d %10d %8s   %-9s ' instructions "$fi" "$pi" "$ratio" "<= 1.10"
+  verdict "pi * 100 <= fi * 110"
+  printf '%-20s %10d %10d %8s   %-9s ' "system calls" "$fs" "$ps" "+$((ps - fs))" "<= +2"
+  verdict "ps <= fs + 2"
+  printf '%-20s %10d %10d %8s\n' "peak memory (KiB)" "$fm" "$pm" "+$((pm - fm))"
 }
 
 run=(env)
@@ -60,3 +64,4 @@ report "this environment"
 echo
 run=(env -i)
 report "empty environment"
+exit "$over"

@@ -11,26 +11,26 @@ namespace process {
 
 // Where the child's standard output goes.
 enum class Stdout {
-  File,        // a fresh regular file, read back afterwards
-  Pipe,        // a pipe that is read to its end
-  Terminal,    // a pseudo-terminal in raw mode (POSIX only)
-  Closed,      // no descriptor 1 at all
-  ReadOnly,    // a file opened for reading only: every write fails
-  FullDevice,  // /dev/full: every write fails with ENOSPC (POSIX only)
-  BrokenPipe,  // a pipe whose read end is already closed
-  FullPipe,    // a pipe already full, drained once the child waits to write
-  Records,     // a message stream that keeps each write apart: a SOCK_SEQPACKET
-               // socket pair (POSIX), a message-mode named pipe (Windows)
+  File,          // a fresh regular file, read back afterwards
+  Pipe,          // a pipe that is read to its end
+  Terminal,      // a pseudo-terminal in raw mode (POSIX only)
+  Closed,        // no descriptor 1 at all
+  ReadOnly,      // a file opened for reading only: every write fails
+  FullDevice,    // /dev/full: every write fails with ENOSPC (POSIX only)
+  BrokenPipe,    // a pipe whose read end is already closed
+  FullPipe,      // a pipe already full, drained once the child waits to write
+  Records,       // a message stream that keeps each write apart: a SOCK_SEQPACKET
+                 // socket pair (POSIX), a message-mode named pipe (Windows)
   SmallRecords,  // records of at most 8 bytes; a longer write fails (Windows: a mailslot)
-  Counter,     // an eventfd (Linux): a write of 8 bytes adds them, read as a
-               // number, to a counter; one that would pass 2^64 - 2 fails
+  Counter,       // an eventfd (Linux): a write of 8 bytes adds them, read as a
+                 // number, to a counter; one that would pass 2^64 - 2 fails
 };
 
 struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
-  std::string stdinText;  // fed to the child from a file
+  std::string stdinText;           // fed to the child from a file
   std::uint64_t counterStart = 0;  // the Counter's value when the child starts
 };
 
@@ -46,8 +46,7 @@ struct Outcome {
 
 Outcome run(const Launch& launch);
 
-// Whether the system has the named locale ("de_DE.UTF-8"): never on Windows,
-// whose locales go by other names.
+// Whether the system has the named locale ("de_DE.UTF-8"; POSIX only).
 bool hasLocale(const std::string& name);
 
 namespace detail {

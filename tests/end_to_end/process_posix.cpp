@@ -2,12 +2,12 @@
 #include "process.hpp"
 
 #include <fcntl.h>
-#include <locale.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <clocale>
 
 #if defined(__linux__)
 #include <sys/eventfd.h>
@@ -51,9 +51,9 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 
 // The two ends of the child's standard output, when it is a pipe or a terminal.
 struct Ends {
-  int child = -1;           // becomes the child's fd 1; our copy is closed once it runs
-  int ours = -1;            // where we read what the child wrote
-  std::size_t filled = 0;   // bytes put in a FullPipe before the child starts
+  int child = -1;          // becomes the child's fd 1; our copy is closed once it runs
+  int ours = -1;           // where we read what the child wrote
+  std::size_t filled = 0;  // bytes put in a FullPipe before the child starts
 };
 
 Ends pipeEnds() {

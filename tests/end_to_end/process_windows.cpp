@@ -115,8 +115,8 @@ std::wstring uniqueName(const wchar_t* prefix) {
 Pipe messagePipe() {
   const std::wstring name = uniqueName(LR"(\\.\pipe\)");
   Handle read(CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND,
-                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0, 4096,
-                               0, nullptr));
+                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0, 4096, 0,
+                               nullptr));
   if (read.get() == nullptr) {
     fail("CreateNamedPipeW");
   }
@@ -137,8 +137,8 @@ Pipe mailslot(DWORD largest) {
     fail("CreateMailslotW");
   }
   auto attributes = inheritable();
-  Handle write(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle write(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (write.get() == nullptr) {
     fail("CreateFileW");
   }
@@ -188,8 +188,6 @@ std::string drain(const Handle& read) {
 }
 
 }  // namespace
-
-bool hasLocale(const std::string& /*name*/) { return false; }
 
 Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);

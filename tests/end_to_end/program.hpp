@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,23 @@ class BrokenStdoutTest : public testing::TestWithParam<process::Stdout> {};
 // Names a test case by its kind of standard output.
 inline std::string outputName(const testing::TestParamInfo<process::Stdout>& paramInfo) {
   return process::name(paramInfo.param);
+}
+
+// Runs with arguments, an environment or standard input: none may change a byte.
+struct InputCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> env;
+  std::string stdinText;
+  std::vector<std::string> locales;  // that must exist for the case to mean anything
+};
+
+inline void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class IgnoresInputTest : public testing::TestWithParam<InputCase> {};
+
+inline std::string inputName(const testing::TestParamInfo<InputCase>& paramInfo) {
+  return paramInfo.param.name;
 }
 
 }  // namespace program

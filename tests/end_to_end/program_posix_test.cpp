@@ -29,11 +29,23 @@ namespace {
 using process::Stdout;
 using program::BrokenStdoutTest;
 using program::ExactOutputTest;
+using program::IgnoresInputTest;
+using program::InputCase;
 
 // FullPipe: a pipe that is full when the program writes, and drained once it
 // waits, as a slow reader would. The write must wait, not fail.
 INSTANTIATE_TEST_SUITE_P(PosixOutputs, ExactOutputTest,
                          testing::Values(Stdout::Terminal, Stdout::FullPipe), program::outputName);
+// A locale in the environment changes nothing either; the case checks that
+// the locales it names are installed.
+INSTANTIATE_TEST_SUITE_P(PosixInputs, IgnoresInputTest,
+                         testing::Values(InputCase{
+                             "Locale",
+                             {},
+                             {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"},
+                             "",
+                             {"de_DE.UTF-8", "ar_EG.UTF-8"}}),
+                         program::inputName);
 INSTANTIATE_TEST_SUITE_P(PosixOutputs, BrokenStdoutTest, testing::Values(Stdout::FullDevice),
                          program::outputName);
 
@@ -78,8 +90,8 @@ TEST(FailedWriteTest, NextLineIsStillWritten) {
   }
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.counter, kCeiling) << "below the ceiling by " << kCeiling - outcome.counter
-                                       << "; one line is " << line;
+  EXPECT_EQ(outcome.counter, kCeiling)
+      << "below the ceiling by " << kCeiling - outcome.counter << "; one line is " << line;
   EXPECT_EQ(outcome.err, "");
 }
 
@@ -96,8 +108,7 @@ struct MemoryLimitCase {
 
 void PrintTo(const MemoryLimitCase& c, std::ostream* os) { *os << c.name; }
 
-class MemoryLimitTest
-    : public testing::TestWithParam<std::tuple<MemoryLimitCase, std::string>> {};
+class MemoryLimitTest : public testing::TestWithParam<std::tuple<MemoryLimitCase, std::string>> {};
 
 TEST_P(MemoryLimitTest, EveryLineLandsOnceMainRuns) {
   const auto& [c, path] = GetParam();
@@ -128,9 +139,9 @@ TEST_P(MemoryLimitTest, EveryLineLandsOnceMainRuns) {
     EXPECT_EQ(outcome.out, program::kOutput) << "at " << limit << " bytes";
   }
   ASSERT_TRUE(firstInMain) << "main never ran below " << c.upTo << " bytes";
-  std::cout << c.option << ": died in start-up below " << *firstInMain / 1024 << " KiB; reached main at "
-            << landed << " of the limits from there to " << c.upTo / 1024 << " KiB, in steps of "
-            << c.step / 1024 << " KiB\n";
+  std::cout << c.option << ": died in start-up below " << *firstInMain / 1024
+            << " KiB; reached main at " << landed << " of the limits from there to "
+            << c.upTo / 1024 << " KiB, in steps of " << c.step / 1024 << " KiB\n";
 }
 
 std::vector<std::string> programsToStarve() {
@@ -141,11 +152,13 @@ std::vector<std::string> programsToStarve() {
   return paths;
 }
 
+constexpr std::uint64_t kKiB = 1024;
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, MemoryLimitTest,
-    testing::Combine(testing::Values(MemoryLimitCase{"Data", "--data", 1024 * 1024, 4 * 1024},
-                                     MemoryLimitCase{"AddressSpace", "--as", 16 * 1024 * 1024,
-                                                     64 * 1024}),
+    testing::Combine(testing::Values(MemoryLimitCase{"Data", "--data", 1024 * kKiB, 4 * kKiB},
+                                     MemoryLimitCase{"AddressSpace", "--as", 16 * kKiB * 1024,
+                                                     64 * kKiB}),
                      testing::ValuesIn(programsToStarve())),
     [](const testing::TestParamInfo<MemoryLimitTest::ParamType>& paramInfo) {
       const auto& path = std::get<1>(paramInfo.param);
@@ -209,7 +222,7 @@ std::vector<Call> stdioCalls(const std::filesystem::path& trace) {
 struct TraceCase {
   const char* name;
   Stdout out;
-  std::vector<std::string> limits;  // prlimit's options
+  std::vector<std::string> limits;   // prlimit's options
   std::vector<std::string> results;  // how each of the three writes ends
 };
 
@@ -278,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"ReadOnly", Stdout::ReadOnly, {}, {"-1 EBADF", "-1 EBADF", "-1 EBADF"}},
         TraceCase{"FullDevice", Stdout::FullDevice, {}, {"-1 ENOSPC", "-1 ENOSPC", "-1 ENOSPC"}},
         TraceCase{"BrokenPipe", Stdout::BrokenPipe, {}, {"-1 EPIPE", "-1 EPIPE", "-1 EPIPE"}},
-        TraceCase{"FileSizeLimit0", Stdout::File, {"--fsize=0"}, {"-1 EFBIG", "-1 EFBIG", "-1 EFBIG"}},
+        TraceCase{
+            "FileSizeLimit0", Stdout::File, {"--fsize=0"}, {"-1 EFBIG", "-1 EFBIG", "-1 EFBIG"}},
         TraceCase{"FileSizeLimit12", Stdout::File, {"--fsize=12"}, {"8", "4", "-1 EFBIG"}},
         TraceCase{"FileSizeLimit64", Stdout::File, {"--fsize=64"}, {"8", "19", "8"}}),
     [](const testing::TestParamInfo<TraceCase>& paramInfo) {

@@ -14,6 +14,8 @@ using process::Stdout;
 
 using program::BrokenStdoutTest;
 using program::ExactOutputTest;
+using program::IgnoresInputTest;
+using program::InputCase;
 
 TEST_P(ExactOutputTest, WritesExactlyTheThreeLines) {
   const auto outcome = process::run(program::launch(GetParam()));
@@ -49,21 +51,10 @@ TEST(WriteBoundariesTest, EachLineIsOneWrite) {
   const auto outcome = process::run(program::launch(Stdout::Records));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.records, std::vector<std::string>(program::kLines.begin(), program::kLines.end()));
+  EXPECT_EQ(outcome.records,
+            std::vector<std::string>(program::kLines.begin(), program::kLines.end()));
   EXPECT_EQ(outcome.err, "");
 }
-
-struct InputCase {
-  const char* name;
-  std::vector<std::string> args;
-  std::vector<std::string> env;
-  std::string stdinText;
-  std::vector<std::string> locales;  // that must exist for the case to mean anything
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
-
-class IgnoresInputTest : public testing::TestWithParam<InputCase> {};
 
 TEST_P(IgnoresInputTest, OutputIsUnchanged) {
   const auto& c = GetParam();
@@ -86,17 +77,10 @@ TEST_P(IgnoresInputTest, OutputIsUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, IgnoresInputTest,
-    testing::Values(
-        InputCase{"Arguments", {"--help", "-v", "7", "0"}, {}, "", {}},
-        InputCase{"Locale",
-                  {},
-                  {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8"},
-                  "",
-                  {"de_DE.UTF-8", "ar_EG.UTF-8"}},
-        InputCase{"Environment", {}, {"POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}, "", {}},
-        InputCase{"StandardInput", {}, {}, "9 3\n8 0\nquit\n", {}}),
-    [](const testing::TestParamInfo<InputCase>& paramInfo) {
-      return std::string(paramInfo.param.name);
-    });
+    testing::Values(InputCase{"Arguments", {"--help", "-v", "7", "0"}, {}, "", {}},
+                    InputCase{
+                        "Environment", {}, {"POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}, "", {}},
+                    InputCase{"StandardInput", {}, {}, "9 3\n8 0\nquit\n", {}}),
+    program::inputName);
 
 }  // namespace
