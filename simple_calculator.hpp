@@ -130,6 +130,7 @@ class PreallocatedAllocator {
 
 }  // namespace detail
 
+// cppcheck-suppress passedByValue ; a Text is a view, two words
 inline Error::Error(Text message) noexcept : size_(message.view().size()) {
   const std::string_view text = message.view();
   void* block = ::operator new(detail::kControlBlockRoom + text.size(), std::nothrow);
