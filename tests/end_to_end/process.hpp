@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the built program as a child process and collects what it did.
 #pragma once
 
@@ -46,7 +47,7 @@ struct Outcome {
 
 Outcome run(const Launch& launch);
 
-// Whether the system has the named locale ("de_DE.UTF-8"; POSIX only).
+// Whether the system has the named POSIX locale ("de_DE.UTF-8").
 bool hasLocale(const std::string& name);
 
 namespace detail {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // process::run for Windows, on CreateProcessW.
 #include "process.hpp"
 
@@ -188,6 +189,9 @@ std::string drain(const Handle& read) {
 }
 
 }  // namespace
+
+// Windows names its locales otherwise; no Windows case asks for one.
+bool hasLocale(const std::string& /*name*/) { return false; }
 
 Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);
