@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes three divisions and writes each result pair as one line.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's allocation functions, on malloc and free. Asked for memory
 // without exceptions, operator new gives null when there is none; the C++
 // runtime's own (libstdc++'s) throws and catches inside, and when memory is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's only platform-specific code: writing to standard output.
 #pragma once
 

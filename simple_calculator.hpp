@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked integer division that reports a zero divisor through an error value.
 //
 // An error value, calc::Error, is either empty, which means "no error", or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The floor for a whole run: the same three writes, and nothing else. */
 #include <unistd.h>
 

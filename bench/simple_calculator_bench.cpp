@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one call of simpleCalculator on each path, with heap allocations per call.
 #include <benchmark/benchmark.h>
 

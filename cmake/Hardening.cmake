@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Hardening after the OpenSSF compiler options guide, on our own targets
 # (through project_defaults). A flag is used only where the toolchain takes it.
 include(CheckCXXSourceCompiles)

@@ -1,20 +1,60 @@
-# Release archives, made by CPack: simple_calculator-<version>-<system>-<processor>
-# (.tar.gz, or .zip for Windows) holding the stripped program under bin/ and
-# the README. The README goes only into the archive: `cmake --install` still
-# installs just the program.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . COMPONENT docs EXCLUDE_FROM_ALL)
+# SPDX-License-Identifier: MIT
+# Release packages, made by CPack from the install components (Install.cmake):
+# - an archive, simple_calculator-<version>-<system>-<processor>.tar.gz (.zip
+#   for Windows), of one directory holding the stripped program, its manual
+#   page, README.md, LICENSE, CHANGELOG.md and THIRD-PARTY-NOTICES;
+# - a Debian package, simple-calculator_<version>-1_<architecture>.deb (the
+#   "deb" package preset): the program in /usr/bin, the compressed manual
+#   page and share/doc/simple-calculator.
+# Each gets a <file>.sha256 beside it, in the format `sha256sum -c` reads.
 
+# The processor as the presets and Debian name it.
+set(processor ${CMAKE_SYSTEM_PROCESSOR})
+if(CROSS_TRIPLET MATCHES "gnueabihf$")
+  set(processor armhf)  # ARM with the hard-float ABI
+elseif(processor STREQUAL "powerpc64")
+  set(processor ppc64)
+endif()
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" system)
-set(CPACK_PACKAGE_FILE_NAME
-    "${PROJECT_NAME}-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR}")
+set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system}-${processor}")
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows a division that reports a zero divisor as an error")
+set(CPACK_PACKAGE_DESCRIPTION "simple_calculator makes three divisions of 64-bit integers and
+writes one line for each: the quotient and the error value, or <nil> when
+there is none. The second divides by zero and reports the error division by
+zero instead of failing. The program always exits with status 0.")
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_COMPONENTS_ALL program docs)
-set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+# Debian package names allow no underscore: only the package is
+# simple-calculator, the program keeps its name.
+set(CPACK_DEBIAN_PACKAGE_NAME simple-calculator)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SIMPLE_CALCULATOR_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the shared libraries' packages, if any
+
+# Which components each generator packs, and where.
+file(CONFIGURE OUTPUT CPackProjectConfig.cmake CONTENT [[
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(CPACK_COMPONENTS_ALL program deb_docs)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+else()
+  set(CPACK_COMPONENTS_ALL program man archive_docs)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+endif()
+]])
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Language level, warnings and platform settings for our own targets, through
 # the interface library project_defaults; use_project_defaults(<target>) also
 # makes the target's warnings errors. Nothing here reaches GoogleTest.

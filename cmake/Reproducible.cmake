@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The same sources give the same bytes, whatever the checkout's path, the
 # build directory and the time.
 include(CheckLinkerFlag)

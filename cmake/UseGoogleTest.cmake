@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes GTest::gtest_main available and sets GOOGLETEST_FOUND: the installed
 # GoogleTest where it fits the target, otherwise one built from sources
 # (Debian's googletest package puts them in /usr/src/googletest). Debian's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # add_version_resource(<target>): compiles a Windows version resource (file
 # and product version, product name, description) into the target, so that
 # Windows shows them under the program's Properties.

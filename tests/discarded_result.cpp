@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must draw a warning: the result of simpleCalculator is thrown away.
 #include "simple_calculator.hpp"
 

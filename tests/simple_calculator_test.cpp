@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On Windows the header must compile after <windows.h> with its min and max
 // macros, as the SDK defines them by default.
 #if defined(_WIN32)

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Unpacks a release archive and fails unless it holds exactly the README and
-# the stripped program under bin/, in one top directory named after the
-# archive, and the program run from there writes the 35 bytes and exits 0.
-# Usage: tools/check-archive.sh ARCHIVE [LAUNCHER...]   (LAUNCHER: e.g. wine64)
+# SPDX-License-Identifier: MIT
+# Checks a release archive: its .sha256 beside it verifies it, it unpacks to
+# one top directory named after the archive holding exactly the stripped
+# program, its manual page, README.md, LICENSE, CHANGELOG.md and
+# THIRD-PARTY-NOTICES, and the program run from there writes the 35 bytes and
+# exits 0.
+# Usage: tools/check-archive.sh ARCHIVE [LAUNCHER...]
+#   (LAUNCHER: wine64 for the .zip, qemu-<arch>-static for another processor)
 set -euo pipefail
 archive=$(realpath "$1")
 shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+(cd "$(dirname "$archive")" && sha256sum --check --strict "$(basename "$archive").sha256")
 
 name=$(basename "$archive")
 name=${name%.tar.gz}
@@ -17,12 +23,19 @@ if [[ $archive == *.zip ]]; then program+=.exe; fi
 
 (cd "$work" && cmake -E tar xf "$archive")
 contents=$(cd "$work" && find . -type f | sort)
-expected=$(printf './%s/%s\n' "$name" README.md "$name" "$program" | sort)
+expected=$(for file in "$program" share/man/man1/simple_calculator.1 README.md LICENSE \
+  CHANGELOG.md THIRD-PARTY-NOTICES; do echo "./$name/$file"; done | sort)
 if [[ $contents != "$expected" ]]; then
   printf '%s holds:\n%s\nexpected:\n%s\n' "$archive" "$contents" "$expected" >&2
   exit 1
 fi
-if ! objdump -t "$work/$name/$program" 2>&1 | grep -q 'no symbols'; then
+# readelf reads an ELF program of any processor; objdump reads the .exe.
+if [[ $program == *.exe ]]; then
+  stripped() { objdump -t "$1" 2>&1 | grep -q 'no symbols'; }
+else
+  stripped() { ! readelf -SW "$1" | grep -q ' \.symtab '; }
+fi
+if ! stripped "$work/$name/$program"; then
   echo "$archive: $program is not stripped" >&2
   exit 1
 fi

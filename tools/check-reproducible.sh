@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program twice, from two copies of this checkout at different
 # paths, into different build directories, a few seconds apart, for Release,
 # Debug and Windows (MinGW-w64), and fails unless each pair is byte-identical.

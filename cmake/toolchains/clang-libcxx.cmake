@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds natively with clang and libc++, the standard library of macOS and
 # FreeBSD (Debian's libc++-14-dev and libc++abi-14-dev). Everything in the
 # build, GoogleTest included, uses the one library.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for Linux on another processor with Debian's cross compilers
 # (g++-<triplet>) and runs the results under user-mode QEMU. Its one parameter
 # is the target's triplet: -DCROSS_TRIPLET=aarch64-linux-gnu.

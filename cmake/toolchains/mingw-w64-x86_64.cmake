@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 GCC (POSIX
 # threads), and runs the results under Wine.
 include(${CMAKE_CURRENT_LIST_DIR}/windows-wine.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds for WASI (preview1) with clang, lld and Debian's wasi-libc and
 # libc++ for wasm32, and runs the results under Node.js.
 set(CMAKE_SYSTEM_NAME WASI)

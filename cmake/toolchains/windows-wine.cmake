@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the two 64-bit Windows toolchains share: Debian's MinGW-w64 headers
 # and libraries as the target's root, and Wine to run the results.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replaces the global operator new to count allocations per thread.
 #include "alloc_counter.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts calls of the global operator new made by this thread, and can make
 // them fail.
 #pragma once

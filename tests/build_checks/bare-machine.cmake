@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # On a machine without GoogleTest, a plain configure builds the program
 # without its tests and says so, while asking for the tests fails with a
 # message that names GoogleTest. Run as:

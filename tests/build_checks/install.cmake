@@ -1,14 +1,27 @@
-# Installs BUILD_DIR into a fresh PREFIX and fails unless that gives exactly
-# PREFIX/bin/PROGRAM. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAM=... -P install.cmake
+# SPDX-License-Identifier: MIT
+# Installs BUILD_DIR (configuration CONFIG; COMPONENT alone, if given) into a
+# fresh PREFIX and fails unless that gives exactly the EXPECTED files. Run as:
+#   cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DEXPECTED="a|b" [-DCOMPONENT=...]
+#         -P install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+set(component "")
+if(COMPONENT)
+  set(component --component "${COMPONENT}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}"
+                        --prefix "${PREFIX}" ${component}
                 RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
-if(NOT installed STREQUAL "bin/${PROGRAM}")
-  message(FATAL_ERROR "expected only bin/${PROGRAM}, installed: ${installed}")
+list(SORT installed)
+string(REPLACE "|" ";" expected "${EXPECTED}")
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  list(JOIN installed "\n  " installed)
+  list(JOIN expected "\n  " expected)
+  message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Taken in by another project (add_subdirectory or FetchContent), the project
 # gives its library and program, and none of its tests, benchmark or install
 # rules. Run as:

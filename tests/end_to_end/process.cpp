@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of process::run that every platform shares.
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // process::run for POSIX systems, on posix_spawn.
 #include "process.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end tests of the built program that hold on every platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end tests of the built program that need Windows.
 #include <gtest/gtest.h>
 

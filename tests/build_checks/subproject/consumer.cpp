@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Uses the routine from another project: exits 0 when a zero divisor is an error.
 #include "simple_calculator.hpp"
 
