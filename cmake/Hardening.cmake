@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Hardening after the OpenSSF compiler options guide, on our own targets
-# (through project_defaults). A flag is used only where the toolchain takes it.
+# (through simple_calculator_defaults). A flag is used only where the toolchain takes it.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
 function(keep_supported_flags var)
   set(kept ${${var}})
   foreach(flag IN LISTS ARGN)
-    string(MAKE_C_IDENTIFIER "HAVE${flag}" have)
+    string(MAKE_C_IDENTIFIER "SIMPLE_CALCULATOR_HAVE${flag}" have)
     list(JOIN kept " " compile)
     set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE ${compile} ${flag}")
     set(CMAKE_REQUIRED_LINK_OPTIONS ${kept} ${flag})
@@ -38,7 +38,7 @@ keep_supported_flags(hardening
   -fstack-clash-protection
   -fcf-protection=full           # x86
   -mbranch-protection=standard)  # aarch64
-target_compile_options(project_defaults INTERFACE ${hardening})
+target_compile_options(simple_calculator_defaults INTERFACE ${hardening})
 # Checked string and memory calls, where the optimizer can see sizes; ASan
 # checks them its own way.
 set(fortify ${hardening})
@@ -46,13 +46,13 @@ if(NOT SIMPLE_CALCULATOR_SANITIZE)
   keep_supported_flags(fortify -D_FORTIFY_SOURCE=3)
 endif()
 if("-D_FORTIFY_SOURCE=3" IN_LIST fortify)
-  target_compile_options(project_defaults INTERFACE
+  target_compile_options(simple_calculator_defaults INTERFACE
     "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 endif()
-target_compile_definitions(project_defaults INTERFACE _GLIBCXX_ASSERTIONS)
+target_compile_definitions(simple_calculator_defaults INTERFACE _GLIBCXX_ASSERTIONS)
 if("-fstack-protector-strong" IN_LIST hardening)
   # MinGW links the guard's runtime only when the link line asks for it too.
-  target_link_options(project_defaults INTERFACE -fstack-protector-strong)
+  target_link_options(simple_calculator_defaults INTERFACE -fstack-protector-strong)
 endif()
 
 # Linker protections: ELF's read-only relocations with immediate binding (no
@@ -66,8 +66,8 @@ elseif(NOT WASI)
   set(linker_hardening "LINKER:-z,relro,-z,now,-z,noexecstack")
 endif()
 if(linker_hardening)
-  check_linker_flag(CXX "${linker_hardening}" HAVE_LINKER_HARDENING)
-  if(HAVE_LINKER_HARDENING)
-    target_link_options(project_defaults INTERFACE "${linker_hardening}")
+  check_linker_flag(CXX "${linker_hardening}" SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
+  if(SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
+    target_link_options(simple_calculator_defaults INTERFACE "${linker_hardening}")
   endif()
 endif()

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, by component:
-#   program       bin/simple_calculator
-#   man           share/man/man1/simple_calculator.1
+#   program       bin/simple_calculator and share/man/man1/simple_calculator.1
+#   development   include/simple_calculator.hpp, and for find_package and
+#                 pkg-config share/cmake/simple_calculator/ and
+#                 share/pkgconfig/simple_calculator.pc (a header-only library
+#                 is the same on every processor)
 # and, for the release packages alone (left out of a plain install):
 #   archive_docs  README.md, LICENSE, CHANGELOG.md and THIRD-PARTY-NOTICES
-#   deb_docs      the Debian package's share/doc/simple-calculator (copyright,
-#                 changelogs, notices) and its compressed manual page
+#   deb           the Debian package's /usr/bin/simple_calculator, compressed
+#                 manual page and share/doc/simple-calculator (copyright,
+#                 changelogs, notices)
 
 # The release date: the one CHANGELOG.md gives this version.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release REGEX "^## \\[${PROJECT_VERSION}\\] - ")
@@ -17,9 +21,31 @@ endif()
 set(SIMPLE_CALCULATOR_MAINTAINER "The simple_calculator authors <simple-calculator@example.org>")
 
 install(TARGETS simple_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS simple_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        COMPONENT deb EXCLUDE_FROM_ALL)
 configure_file(${PROJECT_SOURCE_DIR}/doc/simple_calculator.1.in simple_calculator.1 @ONLY)
 set(manual ${PROJECT_BINARY_DIR}/simple_calculator.1)
-install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT man)
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+
+# The library: its header, the exported simple_calculator::calc with a
+# package configuration and version file, and a pkg-config file.
+include(CMakePackageConfigHelpers)
+set(package_dir ${CMAKE_INSTALL_DATADIR}/cmake/simple_calculator)
+install(TARGETS simple_calculator_calc EXPORT simple_calculatorTargets COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/include/simple_calculator.hpp
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+install(EXPORT simple_calculatorTargets NAMESPACE simple_calculator::
+        DESTINATION ${package_dir} COMPONENT development)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/simple_calculatorConfig.cmake.in
+  simple_calculatorConfig.cmake INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(simple_calculatorConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+install(FILES ${PROJECT_BINARY_DIR}/simple_calculatorConfig.cmake
+              ${PROJECT_BINARY_DIR}/simple_calculatorConfigVersion.cmake
+        DESTINATION ${package_dir} COMPONENT development)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/simple_calculator.pc.in simple_calculator.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/simple_calculator.pc
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig COMPONENT development)
 
 # THIRD-PARTY-NOTICES is written when packing, from the program's link map.
 set(link_map ${PROJECT_BINARY_DIR}/simple_calculator.map)
@@ -74,8 +100,8 @@ set(debian_date "${weekday}, ${day} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +000
 configure_file(${PROJECT_SOURCE_DIR}/doc/debian/copyright.in debian/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/doc/debian/changelog.in debian/changelog.Debian @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/debian/copyright DESTINATION ${deb_docs}
-        COMPONENT deb_docs EXCLUDE_FROM_ALL)
-install_notices(${deb_docs} deb_docs)
+        COMPONENT deb EXCLUDE_FROM_ALL)
+install_notices(${deb_docs} deb)
 # Compressed as Debian wants them: gzip -9n, which stores no name or time.
 set(compressed
     "${PROJECT_BINARY_DIR}/debian/changelog.Debian=${deb_docs}/changelog.Debian.gz"
@@ -91,5 +117,5 @@ foreach(pair IN LISTS compressed)
     file(MAKE_DIRECTORY \"\${dir}\")
     execute_process(COMMAND gzip -9n -c \"${from}\" OUTPUT_FILE \"\${to}\"
                     COMMAND_ERROR_IS_FATAL ANY)"
-    COMPONENT deb_docs EXCLUDE_FROM_ALL)
+    COMPONENT deb EXCLUDE_FROM_ALL)
 endforeach()

@@ -49,10 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the shared libraries' packages, if any
 # Which components each generator packs, and where.
 file(CONFIGURE OUTPUT CPackProjectConfig.cmake CONTENT [[
 if(CPACK_GENERATOR STREQUAL "DEB")
-  set(CPACK_COMPONENTS_ALL program deb_docs)
+  set(CPACK_COMPONENTS_ALL deb)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 else()
-  set(CPACK_COMPONENTS_ALL program man archive_docs)
+  set(CPACK_COMPONENTS_ALL program archive_docs)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
 ]])

@@ -1,25 +1,35 @@
 # SPDX-License-Identifier: MIT
 # Language level, warnings and platform settings for our own targets, through
-# the interface library project_defaults; use_project_defaults(<target>) also
-# makes the target's warnings errors. Nothing here reaches GoogleTest.
-add_library(project_defaults INTERFACE)
-target_compile_features(project_defaults INTERFACE cxx_std_20)
-target_compile_options(project_defaults INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-                                 -Wformat=2 -Wimplicit-fallthrough>)
+# the interface library simple_calculator_defaults; simple_calculator_use_defaults(<target>)
+# links it, and at the top level also makes the target's warnings errors.
+# Nothing here reaches GoogleTest or a consumer.
+add_library(simple_calculator_defaults INTERFACE)
+target_compile_features(simple_calculator_defaults INTERFACE cxx_std_20)
+# Compiler families by what they are: MSVC is true for cl and clang-cl alike,
+# which take MSVC's options; GCC, Clang and AppleClang take GCC's.
+if(MSVC)
+  target_compile_options(simple_calculator_defaults INTERFACE /W4 /permissive- /utf-8)
+else()
+  target_compile_options(simple_calculator_defaults INTERFACE
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wformat=2
+    -Wimplicit-fallthrough)
+endif()
 if(WIN32)
   # The lean <windows.h>, without the min and max macros.
-  target_compile_definitions(project_defaults INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+  target_compile_definitions(simple_calculator_defaults INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
 endif()
 if(MINGW)
   # Every .exe is self-contained: Windows ships no MinGW runtime DLLs, and the
   # tests run under Wine, which has none either.
-  target_link_options(project_defaults INTERFACE -static)
+  target_link_options(simple_calculator_defaults INTERFACE -static)
 endif()
 
-function(use_project_defaults target)
-  target_link_libraries(${target} PRIVATE project_defaults)
-  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF COMPILE_WARNING_AS_ERROR ON)
+function(simple_calculator_use_defaults target)
+  target_link_libraries(${target} PRIVATE simple_calculator_defaults)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  if(PROJECT_IS_TOP_LEVEL)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+  endif()
   if(SIMPLE_CALCULATOR_LINKER_LAUNCHER)  # from Reproducible.cmake
     set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${SIMPLE_CALCULATOR_LINKER_LAUNCHER}")
   endif()

@@ -6,7 +6,7 @@ include(CheckLinkerFlag)
 # Debug information and __FILE__ name paths relative to the checkout and the
 # build tree. The build tree's map comes last, so it wins where it lies inside
 # the checkout.
-target_compile_options(project_defaults INTERFACE
+target_compile_options(simple_calculator_defaults INTERFACE
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
@@ -15,15 +15,15 @@ target_compile_options(project_defaults INTERFACE
 if(WIN32)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch $ENV{SOURCE_DATE_EPOCH})
-    check_linker_flag(CXX "LINKER:--Xlink=-timestamp:${epoch}" HAVE_LLD_TIMESTAMP)
-    if(HAVE_LLD_TIMESTAMP)
-      target_link_options(project_defaults INTERFACE "LINKER:--Xlink=-timestamp:${epoch}")
+    check_linker_flag(CXX "LINKER:--Xlink=-timestamp:${epoch}" SIMPLE_CALCULATOR_HAVE_LLD_TIMESTAMP)
+    if(SIMPLE_CALCULATOR_HAVE_LLD_TIMESTAMP)
+      target_link_options(simple_calculator_defaults INTERFACE "LINKER:--Xlink=-timestamp:${epoch}")
     else()
       # GNU ld stamps SOURCE_DATE_EPOCH from its environment.
-      target_link_options(project_defaults INTERFACE "LINKER:--insert-timestamp")
+      target_link_options(simple_calculator_defaults INTERFACE "LINKER:--insert-timestamp")
       set(SIMPLE_CALCULATOR_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch})
     endif()
   else()
-    target_link_options(project_defaults INTERFACE "LINKER:--no-insert-timestamp")
+    target_link_options(simple_calculator_defaults INTERFACE "LINKER:--no-insert-timestamp")
   endif()
 endif()

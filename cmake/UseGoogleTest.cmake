@@ -1,31 +1,80 @@
 # SPDX-License-Identifier: MIT
-# Makes GTest::gtest_main available and sets GOOGLETEST_FOUND: the installed
-# GoogleTest where it fits the target, otherwise one built from sources
-# (Debian's googletest package puts them in /usr/src/googletest). Debian's
-# installed GoogleTest is native and built for libstdc++: a build on another
-# standard library sets SIMPLE_CALCULATOR_GTEST_FROM_SOURCE.
-option(SIMPLE_CALCULATOR_GTEST_FROM_SOURCE "Build GoogleTest from GTEST_SOURCE_DIR" OFF)
-set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+# Makes GTest::gtest_main available for the tests, or fails saying why. The
+# installed GoogleTest is used where it fits this build: where a small test
+# program built with this build's compiler, standard library and flags links
+# and lists its tests. Otherwise GoogleTest is built from its sources
+# (SIMPLE_CALCULATOR_GTEST_SOURCE_DIR; Debian's googletest package puts them
+# in /usr/src/googletest), as it always is with SIMPLE_CALCULATOR_GTEST_FROM_SOURCE.
+include(CheckCXXSourceCompiles)
+option(SIMPLE_CALCULATOR_GTEST_FROM_SOURCE
+       "Build GoogleTest from SIMPLE_CALCULATOR_GTEST_SOURCE_DIR" OFF)
+set(SIMPLE_CALCULATOR_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
 
-set(GOOGLETEST_FOUND OFF)
+# The tests run the program; built for another machine, it needs an emulator.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  message(FATAL_ERROR
+    "The tests run the program built for ${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}, "
+    "which needs an emulator here: set CMAKE_CROSSCOMPILING_EMULATOR (for example to "
+    "qemu-${CMAKE_SYSTEM_PROCESSOR}-static, or wine64), or build without "
+    "SIMPLE_CALCULATOR_BUILD_TESTS")
+endif()
+# The runner that starts the program reports its failures as exceptions.
+if(NOT WASI)  # whose end-to-end tests are built for this machine, apart
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("int main() { try { throw 1; } catch (int) {} }"
+                            SIMPLE_CALCULATOR_HAVE_EXCEPTIONS)
+  unset(CMAKE_REQUIRED_QUIET)
+  if(NOT SIMPLE_CALCULATOR_HAVE_EXCEPTIONS)
+    message(FATAL_ERROR "The tests need C++ exceptions, which this build's flags turn off "
+                        "(${CMAKE_CXX_FLAGS}); the program itself builds without them")
+  endif()
+endif()
+
+set(gtest_fits OFF)
 if(NOT SIMPLE_CALCULATOR_GTEST_FROM_SOURCE)
   find_package(GTest QUIET)
-  set(GOOGLETEST_FOUND ${GTest_FOUND})
+  if(GTest_FOUND)
+    try_run(gtest_runs gtest_links
+      SOURCE_FROM_CONTENT gtest_fits.cpp [[
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+TEST(Fits, ThisBuild) { EXPECT_EQ(std::vector<std::string>{"fits"}.at(0), "fits"); }
+]]
+      LINK_LIBRARIES GTest::gtest_main
+      CXX_STANDARD 20
+      COMPILE_OUTPUT_VARIABLE gtest_compile_output
+      RUN_OUTPUT_VARIABLE gtest_run_output
+      ARGS --gtest_list_tests)
+    if(gtest_links AND gtest_runs EQUAL 0 AND gtest_run_output MATCHES "ThisBuild")
+      set(gtest_fits ON)
+    else()
+      message(STATUS "The installed GoogleTest does not fit this build (another standard "
+                     "library, ABI or flags): building it from its sources")
+    endif()
+  endif()
 endif()
-if(NOT GOOGLETEST_FOUND AND EXISTS ${GTEST_SOURCE_DIR}/CMakeLists.txt)
+
+if(NOT gtest_fits)
+  if(NOT EXISTS ${SIMPLE_CALCULATOR_GTEST_SOURCE_DIR}/CMakeLists.txt)
+    message(FATAL_ERROR
+      "GoogleTest not found for this build: install libgtest-dev (or googletest, whose "
+      "sources a cross build or another standard library needs), or set "
+      "SIMPLE_CALCULATOR_GTEST_SOURCE_DIR to its sources")
+  endif()
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  if(MSVC)  # the tests use the DLL runtime
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  endif()
   if(WASI)  # no threads, and no descriptors to redirect
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   endif()
-  add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_subdirectory(${SIMPLE_CALCULATOR_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest
+                   EXCLUDE_FROM_ALL SYSTEM)
   if(WASI)  # its own flags turn exceptions back on
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
     target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0)
   endif()
-  set(GOOGLETEST_FOUND ON)
 endif()
-set(GOOGLETEST_NOT_FOUND_MESSAGE
-    "GoogleTest not found: install libgtest-dev (or googletest, for a cross build), "
-    "or set GTEST_SOURCE_DIR to its sources")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fails unless every tracked source file starts with its SPDX licence tag
-# (after the #! line of a script). Documentation, JSON and the licence itself
-# carry none.
+# (after the #! line of a script). Documentation, JSON, the licence itself and
+# the Debian files, whose formats have no comments, carry none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,6 @@ while IFS= read -r -d '' file; do
     echo "$file: no SPDX-License-Identifier on its first line" >&2
     status=1
   fi
-done < <(git ls-files -z -- ':!:*.md' ':!:*.json' ':!:LICENSE')
+done < <(git ls-files -z -- ':!:*.md' ':!:*.json' ':!:LICENSE' ':!:doc/debian/*')
 if ((status == 0)); then echo "spdx: every source file is tagged"; fi
 exit "$status"

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Builds natively with clang and libc++, the standard library of macOS and
-# FreeBSD (Debian's libc++-14-dev and libc++abi-14-dev). Everything in the
-# build, GoogleTest included, uses the one library.
-find_program(CMAKE_C_COMPILER NAMES clang clang-14 REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES clang++ clang++-14 REQUIRED)
+# FreeBSD: by default clang 14 with Debian's libc++-14-dev and
+# libc++abi-14-dev; -DCLANG_VERSION=16 takes clang-16 and libc++-16-dev.
+# Everything in the build, GoogleTest included, uses the one library.
+set(CLANG_VERSION 14 CACHE STRING "The clang and libc++ to build with")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CLANG_VERSION)
+find_program(CMAKE_C_COMPILER NAMES clang-${CLANG_VERSION} REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES clang++-${CLANG_VERSION} REQUIRED)
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)

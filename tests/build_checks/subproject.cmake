@@ -1,43 +1,57 @@
 # SPDX-License-Identifier: MIT
-# Taken in by another project (add_subdirectory or FetchContent), the project
-# gives its library and program, and none of its tests, benchmark or install
-# rules. Run as:
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCONFIGURE="-G|Ninja|..." -P subproject.cmake
-cmake_minimum_required(VERSION 3.25)
-string(REPLACE "|" ";" configure "${CONFIGURE}")
-file(REMOVE_RECURSE ${WORK_DIR})
+# Taken in by another project that has targets named project_defaults and
+# calc of its own, the project gives simple_calculator::calc and the program,
+# and none of its tests, benchmark or install rules. Nothing of its own build
+# reaches the consumer: no probes in the consumer's cache, no warnings as
+# errors, hardening or static link on any command, and an include directory
+# that holds the header alone.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 set(build ${WORK_DIR}/build)
 
-function(step what)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "${what} failed:\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
 step("configuring the consumer"
-     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/subproject -B ${build} ${configure}
-     -DSIMPLE_CALCULATOR_SOURCE_DIR=${SOURCE_DIR})
-step("building the consumer" ${CMAKE_COMMAND} --build ${build})
-step("the consumer" ${build}/consumer)
-if(NOT EXISTS ${build}/simple_calculator/simple_calculator)
-  message(FATAL_ERROR "the program was not built")
+     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${build} ${configure}
+     -DHOW=subproject -DSIMPLE_CALCULATOR_SOURCE_DIR=${SOURCE_DIR}
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+step("building the consumer" ${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
+built(consumer ${build} consumer)
+step("the consumer" ${consumer})
+built(program ${build}/simple_calculator simple_calculator)
+expect_output(${program})
+file(GLOB_RECURSE built_tests ${build}/*simple_calculator_*tests* ${build}/*_bench*)
+list(FILTER built_tests EXCLUDE REGEX "/CMakeFiles/")
+if(built_tests)
+  message(FATAL_ERROR "tests or the benchmark were built: ${built_tests}")
 endif()
-foreach(target IN ITEMS unit_tests program_tests simple_calculator_bench)
-  if(EXISTS ${build}/simple_calculator/tests/${target} OR
-     EXISTS ${build}/simple_calculator/bench/${target})
-    message(FATAL_ERROR "${target} was built")
-  endif()
-endforeach()
 
-step("listing the tests" ${CMAKE_CTEST_COMMAND} --test-dir ${build} -N)
+step("listing the tests" ${CMAKE_CTEST_COMMAND} --test-dir ${build} -C ${CONFIG} -N)
 if(NOT out MATCHES "Total Tests: 0")
   message(FATAL_ERROR "the consumer has tests of the subproject:\n${out}")
 endif()
-step("installing" ${CMAKE_COMMAND} --install ${build} --prefix ${WORK_DIR}/prefix)
+step("installing" ${CMAKE_COMMAND} --install ${build} --config ${CONFIG}
+     --prefix ${WORK_DIR}/prefix)
 file(GLOB_RECURSE installed ${WORK_DIR}/prefix/*)
 if(installed)
   message(FATAL_ERROR "the subproject installed: ${installed}")
+endif()
+
+file(READ ${build}/CMakeCache.txt cache)
+if(cache MATCHES "SIMPLE_CALCULATOR_(HAVE|STATIC_LINKS)[^\n]*")
+  message(FATAL_ERROR "the project's probes ran in the consumer: ${CMAKE_MATCH_0}")
+endif()
+file(GLOB commands ${build}/compile_commands.json)
+file(GLOB_RECURSE link_lines ${build}/*.ninja ${build}/link.txt)
+foreach(file IN LISTS commands link_lines)
+  file(READ ${file} text)
+  if(text MATCHES "[^\n]*( -Werror| -fstack-protector| -static)[^\n]*")
+    message(FATAL_ERROR "the project's own settings reached the consumer: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
+if(commands)
+  file(READ ${commands} text)
+  string(REGEX MATCH "[^\n]*consumer\\.cpp\\.o[^\n]*" command "${text}")
+  if(NOT command MATCHES "-I${SOURCE_DIR}/include" OR command MATCHES "-I${SOURCE_DIR}[ \"]")
+    message(FATAL_ERROR "the consumer's include path is not the header's directory alone: "
+                        "${command}")
+  endif()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})

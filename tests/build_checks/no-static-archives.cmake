@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: MIT
+# Without the static runtime archives, a plain configure says in one line
+# that the program links dynamically, and builds a dynamic program that
+# writes the 35 bytes; asking for a static link fails, naming what is missing.
+# Also takes CXX (the real compiler) and READELF.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+set(ENV{SIMPLE_CALCULATOR_REAL_CXX} "${CXX}")
+list(FILTER configure EXCLUDE REGEX "^-DCMAKE_CXX_COMPILER=")
+list(APPEND configure -DCMAKE_CXX_COMPILER=${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
+
+step("a plain configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/plain ${configure})
+string(REGEX MATCHALL "[^\n]*static C and C\\+\\+ runtimes[^\n]*" said "${out}")
+list(LENGTH said lines)
+if(NOT lines EQUAL 1 OR NOT said MATCHES "links them dynamically")
+  message(FATAL_ERROR "the configure did not say in one line that the link is dynamic:\n${out}")
+endif()
+step("the build" ${CMAKE_COMMAND} --build ${WORK_DIR}/plain --config ${CONFIG})
+built(program ${WORK_DIR}/plain simple_calculator)
+expect_output(${program})
+step("reading the program" ${READELF} -dW ${program})
+if(NOT out MATCHES "\\(NEEDED\\)")
+  message(FATAL_ERROR "${program} is not linked dynamically:\n${out}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/static ${configure}
+                        -DSIMPLE_CALCULATOR_LINK_STATIC=ON
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed)
+if(NOT failed OR NOT err MATCHES "runtime archives \\(libc\\.a, libstdc\\+\\+\\.a\\)"
+   OR NOT err MATCHES "glibc-static")
+  message(FATAL_ERROR "a static link was not refused, naming the archives:\n${out}${err}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
