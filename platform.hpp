@@ -8,7 +8,7 @@
 #include <windows.h>
 #else
 #include <unistd.h>
-#if !defined(__wasi__)
+#if !defined(__wasi__)  // which has no signals
 #include <csignal>
 #endif
 #endif
@@ -33,24 +33,18 @@ inline void writeStdout(std::string_view bytes) noexcept {
       WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
 }
 
-#else
-
-#if defined(__wasi__)
-
-// Nothing to prepare: WASI has no signals, so a failed write just fails.
-inline void prepareStdout() noexcept {}
-
-#else
+#else  // POSIX, WASI included
 
 // Two signals would end the process at a failed write: SIGPIPE at a pipe whose
 // reader has gone, and SIGXFSZ at a write past the file-size limit. Ignored,
-// such a write just fails (EPIPE, EFBIG) or is cut short at the limit.
+// such a write just fails (EPIPE, EFBIG) or is cut short at the limit. WASI
+// has no signals: there a failed write just fails.
 inline void prepareStdout() noexcept {
+#if !defined(__wasi__)
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
-}
-
 #endif
+}
 
 // One write(2) of the whole buffer; its outcome is deliberately ignored.
 inline void writeStdout(std::string_view bytes) noexcept {

@@ -2,6 +2,7 @@
 // Starts the built program as a child process and collects what it did.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -12,19 +13,22 @@ namespace process {
 
 // Where the child's standard output goes.
 enum class Stdout {
-  File,          // a fresh regular file, read back afterwards
-  Pipe,          // a pipe that is read to its end
-  Terminal,      // a pseudo-terminal in raw mode (POSIX only)
-  Closed,        // no descriptor 1 at all
-  ReadOnly,      // a file opened for reading only: every write fails
-  FullDevice,    // /dev/full: every write fails with ENOSPC (POSIX only)
-  BrokenPipe,    // a pipe whose read end is already closed
-  FullPipe,      // a pipe already full, drained once the child waits to write
-  Records,       // a message stream that keeps each write apart: a SOCK_SEQPACKET
-                 // socket pair (POSIX), a message-mode named pipe (Windows)
-  SmallRecords,  // records of at most 8 bytes; a longer write fails (Windows: a mailslot)
-  Counter,       // an eventfd (Linux): a write of 8 bytes adds them, read as a
-                 // number, to a counter; one that would pass 2^64 - 2 fails
+  File,            // a fresh regular file, read back afterwards
+  Pipe,            // a pipe that is read to its end
+  Terminal,        // a pseudo-terminal in raw mode (POSIX only)
+  Closed,          // no descriptor 1 at all
+  ReadOnly,        // a file opened for reading only: every write fails
+  FullDevice,      // /dev/full: every write fails with ENOSPC (POSIX only)
+  BrokenPipe,      // a pipe whose read end is already closed
+  FullPipe,        // a pipe already full, drained once the child waits to write
+  Records,         // a message stream that keeps each write apart: a SOCK_SEQPACKET
+                   // socket pair (POSIX), a message-mode named pipe (Windows)
+  SmallRecords,    // records of at most 8 bytes; a longer write fails (Windows: a mailslot)
+  StalledRecords,  // Records whose reader is behind (Linux): the stream is full, and a
+                   // write fails once it has waited half a second; the reader catches up
+                   // while the child waits to write Launch::catchUpAt bytes
+  Counter,         // an eventfd (Linux): a write of 8 bytes adds them, read as a
+                   // number, to a counter; one that would pass 2^64 - 2 fails
 };
 
 struct Launch {
@@ -33,6 +37,7 @@ struct Launch {
   Stdout out = Stdout::File;
   std::string stdinText;           // fed to the child from a file
   std::uint64_t counterStart = 0;  // the Counter's value when the child starts
+  std::size_t catchUpAt = 0;       // see StalledRecords
 };
 
 struct Outcome {
@@ -41,7 +46,8 @@ struct Outcome {
   int signal = 0;   // the signal that ended it, if any
   std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal)
   std::string err;  // bytes written to standard error
-  std::vector<std::string> records;  // what each write carried (Records, SmallRecords)
+  std::vector<std::string> records;  // what each write carried (Records, SmallRecords,
+                                     // StalledRecords)
   std::uint64_t counter = 0;         // the Counter's value at the end
 };
 
@@ -101,6 +107,8 @@ inline const char* name(Stdout out) noexcept {
       return "Records";
     case Stdout::SmallRecords:
       return "SmallRecords";
+    case Stdout::StalledRecords:
+      return "StalledRecords";
     case Stdout::Counter:
       return "Counter";
   }

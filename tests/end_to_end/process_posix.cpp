@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -84,6 +87,21 @@ Ends recordEnds() {
   return {ends[1], ends[0]};
 }
 
+// Records whose reader is behind: the stream is filled through the child's
+// end, and a write from it gives up after half a second.
+Ends stalledRecordEnds() {
+  Ends ends = recordEnds();
+  const timeval timeout{0, 500 * 1000};
+  checkErrno(::setsockopt(ends.child, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) == 0,
+             "setsockopt");
+  const char filler = 0;
+  while (::send(ends.child, &filler, 1, MSG_DONTWAIT) == 1) {
+    ++ends.filled;
+  }
+  checkErrno(errno == EAGAIN, "filling the socket");
+  return ends;
+}
+
 // A non-blocking eventfd holding `start`, shared by the child and us.
 Ends counterEnds(std::uint64_t start) {
 #if defined(__linux__)
@@ -136,6 +154,31 @@ void awaitBlockedWrite(pid_t pid) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Returns once the child waits in write(1, ..., size), as /proc/<pid>/syscall
+// shows it, or has ended, or after 30 seconds.
+void awaitWriteOf(pid_t pid, std::size_t size) {
+  const auto syscall = "/proc/" + std::to_string(pid) + "/syscall";
+  std::ostringstream count;
+  count << "0x" << std::hex << size;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == pid) {
+      return;  // ended
+    }
+    long number = -1;
+    std::string fd;
+    std::string buffer;
+    std::string bytes;
+    std::ifstream(syscall) >> number >> fd >> buffer >> bytes;
+    if (number == SYS_write && fd == "0x1" && bytes == count.str()) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
@@ -192,6 +235,9 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
       break;
     case Stdout::Records:
       ends = recordEnds();
+      break;
+    case Stdout::StalledRecords:
+      ends = stalledRecordEnds();
       break;
     case Stdout::Counter:
       ends = counterEnds(launch.counterStart);
@@ -270,6 +316,13 @@ Outcome run(const Launch& launch) {
     awaitBlockedWrite(pid);
     captured = drain(ends.ours).substr(ends.filled);
   } else if (launch.out == Stdout::Records) {
+    outcome.records = readRecords(ends.ours);
+  } else if (launch.out == Stdout::StalledRecords) {
+    awaitWriteOf(pid, launch.catchUpAt);
+    std::array<char, 1> filler{};
+    for (std::size_t n = 0; n < ends.filled; ++n) {
+      checkErrno(::recv(ends.ours, filler.data(), filler.size(), 0) == 1, "catching up");
+    }
     outcome.records = readRecords(ends.ours);
   } else if (launch.out != Stdout::Counter && ends.ours != -1) {
     captured = drain(ends.ours);

@@ -230,6 +230,7 @@ Outcome run(const Launch& launch) {
       case Stdout::FullDevice:
       case Stdout::Terminal:
       case Stdout::FullPipe:
+      case Stdout::StalledRecords:
       case Stdout::Counter:
         throw std::invalid_argument(std::string("no ") + name(launch.out) + " on Windows");
     }

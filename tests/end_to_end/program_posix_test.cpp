@@ -96,6 +96,24 @@ TEST(FailedWriteTest, NextLineIsStillWritten) {
   EXPECT_EQ(outcome.err, "");
 }
 
+// A reader that has fallen behind: the first line's write waits half a second
+// and fails; the reader catches up while the second line's write waits. The
+// second and third lines must then land, each in one record.
+TEST(FailedWriteTest, LinesAfterATimedOutWriteLand) {
+  if (!std::ifstream("/proc/self/syscall")) {
+    ASSERT_FALSE(program::toolsRequired()) << "no /proc/<pid>/syscall to see writes wait";
+    GTEST_SKIP() << "no /proc/<pid>/syscall to see writes wait";
+  }
+  auto launch = program::launch(Stdout::StalledRecords);
+  launch.catchUpAt = program::kLines[1].size();
+  const auto outcome = process::run(launch);
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.records, (std::vector<std::string>{std::string(program::kLines[1]),
+                                                       std::string(program::kLines[2])}));
+  EXPECT_EQ(outcome.err, "");
+}
+
 // Short of memory, from the least at which the program reaches main upward:
 // once its first line lands, all three do, and it exits 0. Below that, the C
 // runtime or the dynamic loader dies in start-up, before main: that is not
