@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Makes GTest::gtest_main available for the tests, or fails saying why. The
-# installed GoogleTest is used where it fits this build: where a small test
-# program built with this build's compiler, standard library and flags links
-# and lists its tests. Otherwise GoogleTest is built from its sources
+# installed GoogleTest is used where it fits this build: where a small
+# parameterized test built with this build's compiler, standard library and
+# flags links and lists its tests. Otherwise GoogleTest is built from its sources
 # (SIMPLE_CALCULATOR_GTEST_SOURCE_DIR; Debian's googletest package puts them
 # in /usr/src/googletest), as it always is with SIMPLE_CALCULATOR_GTEST_FROM_SOURCE.
 include(CheckCXXSourceCompiles)
@@ -39,7 +39,9 @@ if(NOT SIMPLE_CALCULATOR_GTEST_FROM_SOURCE)
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-TEST(Fits, ThisBuild) { EXPECT_EQ(std::vector<std::string>{"fits"}.at(0), "fits"); }
+class Fits : public testing::TestWithParam<std::string> {};
+TEST_P(Fits, ThisBuild) { EXPECT_EQ(GetParam(), "fits"); }
+INSTANTIATE_TEST_SUITE_P(Build, Fits, testing::ValuesIn(std::vector<std::string>{"fits"}));
 ]]
       LINK_LIBRARIES GTest::gtest_main
       CXX_STANDARD 20

@@ -94,8 +94,9 @@ inline constexpr Error::Text kDivisionByZero = "division by zero";
 namespace detail {
 
 // Room for a control block in front of the text: every standard library's
-// block for one char is smaller, which allocate() checks when compiling.
-inline constexpr std::size_t kControlBlockRoom = 64;
+// block for one char fits, those that count under a mutex (libstdc++ on
+// riscv64) included, which allocate() checks when compiling.
+inline constexpr std::size_t kControlBlockRoom = 128;
 
 // Gives std::allocate_shared the block allocated for it, and frees it with
 // the block.

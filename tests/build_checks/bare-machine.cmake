@@ -10,10 +10,5 @@ step("the build" ${CMAKE_COMMAND} --build ${WORK_DIR}/plain --config ${CONFIG})
 built(program ${WORK_DIR}/plain simple_calculator)
 expect_output(${program})
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests ${configure}
-                        -DSIMPLE_CALCULATOR_BUILD_TESTS=ON
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed)
-if(NOT failed OR NOT err MATCHES "GoogleTest not found")
-  message(FATAL_ERROR "asking for the tests did not fail on GoogleTest:\n${out}${err}")
-endif()
+expect_refusal(tests "GoogleTest not found" -DSIMPLE_CALCULATOR_BUILD_TESTS=ON)
 file(REMOVE_RECURSE ${WORK_DIR})

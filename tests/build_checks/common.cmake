@@ -34,3 +34,14 @@ function(expect_output program)
     message(FATAL_ERROR "${program} exited ${status} and wrote:\n${output}")
   endif()
 endfunction()
+
+# expect_refusal(<dir> <pattern> <argument>...): configuring the checkout into
+# WORK_DIR/<dir> with these arguments fails, with an error that matches.
+function(expect_refusal dir pattern)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/${dir} ${configure} ${ARGN}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE failed)
+  if(NOT failed OR NOT errors MATCHES "${pattern}")
+    message(FATAL_ERROR "configuring with ${ARGN} did not fail with \"${pattern}\":\n"
+                        "${output}${errors}")
+  endif()
+endfunction()

@@ -22,11 +22,6 @@ if(NOT out MATCHES "\\(NEEDED\\)")
   message(FATAL_ERROR "${program} is not linked dynamically:\n${out}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/static ${configure}
-                        -DSIMPLE_CALCULATOR_LINK_STATIC=ON
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed)
-if(NOT failed OR NOT err MATCHES "runtime archives \\(libc\\.a, libstdc\\+\\+\\.a\\)"
-   OR NOT err MATCHES "glibc-static")
-  message(FATAL_ERROR "a static link was not refused, naming the archives:\n${out}${err}")
-endif()
+expect_refusal(static "runtime archives \\(libc\\.a, libstdc\\+\\+\\.a\\).*glibc-static"
+               -DSIMPLE_CALCULATOR_LINK_STATIC=ON)
 file(REMOVE_RECURSE ${WORK_DIR})

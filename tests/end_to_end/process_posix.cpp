@@ -91,7 +91,7 @@ Ends recordEnds() {
 // end, and a write from it gives up after half a second.
 Ends stalledRecordEnds() {
   Ends ends = recordEnds();
-  const timeval timeout{0, 500 * 1000};
+  const timeval timeout{0, 500'000};  // half a second
   checkErrno(::setsockopt(ends.child, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) == 0,
              "setsockopt");
   const char filler = 0;
@@ -133,36 +133,11 @@ Ends terminalEnds() {
   return ends;
 }
 
-// Returns once the child waits to write to a full pipe, or has ended; seen
-// in /proc where there is one, otherwise after a second.
-void awaitBlockedWrite(pid_t pid) {
-  const auto wchan = "/proc/" + std::to_string(pid) + "/wchan";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  if (!std::ifstream(wchan)) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return;
-  }
-  while (std::chrono::steady_clock::now() < deadline) {
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == pid) {
-      return;  // ended
-    }
-    std::string where;
-    std::ifstream(wchan) >> where;
-    if (where.find("pipe_write") != std::string::npos) {
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-// Returns once the child waits in write(1, ..., size), as /proc/<pid>/syscall
-// shows it, or has ended, or after 30 seconds.
-void awaitWriteOf(pid_t pid, std::size_t size) {
-  const auto syscall = "/proc/" + std::to_string(pid) + "/syscall";
-  std::ostringstream count;
-  count << "0x" << std::hex << size;
+// Returns once the child has ended, or what /proc/<pid>/<file> says satisfies
+// `ready`, or after 30 seconds; polls every millisecond.
+template <class Ready>
+void awaitProc(pid_t pid, const char* file, Ready ready) {
+  const auto path = "/proc/" + std::to_string(pid) + "/" + file;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
     siginfo_t info{};
@@ -170,16 +145,40 @@ void awaitWriteOf(pid_t pid, std::size_t size) {
         info.si_pid == pid) {
       return;  // ended
     }
-    long number = -1;
-    std::string fd;
-    std::string buffer;
-    std::string bytes;
-    std::ifstream(syscall) >> number >> fd >> buffer >> bytes;
-    if (number == SYS_write && fd == "0x1" && bytes == count.str()) {
+    std::ifstream in(path);
+    if (ready(in)) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+// Returns once the child waits to write to a full pipe, or has ended; seen in
+// /proc where there is one, otherwise after a second.
+void awaitBlockedWrite(pid_t pid) {
+  if (!std::ifstream("/proc/self/wchan")) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return;
+  }
+  awaitProc(pid, "wchan", [](std::istream& wchan) {
+    std::string where;
+    wchan >> where;
+    return where.find("pipe_write") != std::string::npos;
+  });
+}
+
+// Returns once the child waits in write(1, ..., size), or has ended.
+void awaitWriteOf(pid_t pid, std::size_t size) {
+  std::ostringstream count;
+  count << "0x" << std::hex << size;
+  awaitProc(pid, "syscall", [&count](std::istream& syscall) {
+    long number = -1;
+    std::string fd;
+    std::string buffer;
+    std::string bytes;
+    syscall >> number >> fd >> buffer >> bytes;
+    return number == SYS_write && fd == "0x1" && bytes == count.str();
+  });
 }
 
 // One record a read, until every writer has gone.

@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: MIT
+# The installed GoogleTest is used where it fits the build, and built from its
+# sources where it does not: with libstdc++'s debug mode (-D_GLIBCXX_DEBUG),
+# whose containers the installed one was not built for.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+set(said "does not fit this build")
+step("configuring the tests" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/fits ${configure}
+     -DSIMPLE_CALCULATOR_BUILD_TESTS=ON)
+if(out MATCHES "${said}")
+  message(FATAL_ERROR "the installed GoogleTest was refused for a plain build:\n${out}")
+endif()
+step("configuring the tests in debug mode" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
+     -B ${WORK_DIR}/debug-mode ${configure} -DSIMPLE_CALCULATOR_BUILD_TESTS=ON
+     -DCMAKE_CXX_FLAGS=-D_GLIBCXX_DEBUG)
+if(NOT out MATCHES "${said}" OR NOT EXISTS ${WORK_DIR}/debug-mode/googletest)
+  message(FATAL_ERROR "the installed GoogleTest was taken for a debug-mode build:\n${out}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
