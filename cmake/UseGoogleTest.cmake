@@ -45,7 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Build, Fits, testing::ValuesIn(std::vector<std::string>
 ]]
       LINK_LIBRARIES GTest::gtest_main
       CXX_STANDARD 20
-      COMPILE_OUTPUT_VARIABLE gtest_compile_output
       RUN_OUTPUT_VARIABLE gtest_run_output
       ARGS --gtest_list_tests)
     if(gtest_links AND gtest_runs EQUAL 0 AND gtest_run_output MATCHES "ThisBuild")

@@ -57,7 +57,7 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 struct Ends {
   int child = -1;          // becomes the child's fd 1; our copy is closed once it runs
   int ours = -1;           // where we read what the child wrote
-  std::size_t filled = 0;  // bytes put in a FullPipe before the child starts
+  std::size_t filled = 0;  // filler put in a FullPipe or StalledRecords before it starts
 };
 
 Ends pipeEnds() {
