@@ -40,7 +40,8 @@ ScratchFiles::~ScratchFiles() {
 }
 
 void ScratchFiles::collect(Outcome& outcome, Stdout stdoutKind, std::string captured) const {
-  outcome.out = stdoutKind == Stdout::File ? slurp(out) : std::move(captured);
+  const bool file = stdoutKind == Stdout::File || stdoutKind == Stdout::Scripted;
+  outcome.out = file ? slurp(out) : std::move(captured);
   outcome.err = slurp(err);
 }
 

@@ -29,15 +29,25 @@ enum class Stdout {
                    // while the child waits to write Launch::catchUpAt bytes
   Counter,         // an eventfd (Linux): a write of 8 bytes adds them, read as a
                    // number, to a counter; one that would pass 2^64 - 2 fails
+  Scripted,        // each write is held and answered by us, as Launch::answers says,
+                   // and never reaches the file behind fd 1 (Linux: seccomp, through
+                   // Launch::notifier; Windows: as the child's debugger)
 };
+
+// How a Scripted output answers a write: the number of bytes it takes (all of
+// them, if more), or kFails, which fails it as a broken device would (EIO;
+// STATUS_UNEXPECTED_IO_ERROR).
+inline constexpr std::int64_t kFails = -1;
 
 struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
-  std::string stdinText;           // fed to the child from a file
-  std::uint64_t counterStart = 0;  // the Counter's value when the child starts
-  std::size_t catchUpAt = 0;       // see StalledRecords
+  std::string stdinText;              // fed to the child from a file
+  std::uint64_t counterStart = 0;     // the Counter's value when the child starts
+  std::size_t catchUpAt = 0;          // see StalledRecords
+  std::vector<std::int64_t> answers;  // Scripted's, one a write; later ones take all
+  std::string notifier;               // tests/end_to_end/notify_writes (Linux)
 };
 
 struct Outcome {
@@ -47,7 +57,7 @@ struct Outcome {
   std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal)
   std::string err;  // bytes written to standard error
   std::vector<std::string> records;  // what each write carried (Records, SmallRecords,
-                                     // StalledRecords)
+                                     // StalledRecords), or offered (Scripted)
   std::uint64_t counter = 0;         // the Counter's value at the end
 };
 
@@ -111,6 +121,8 @@ inline const char* name(Stdout out) noexcept {
       return "StalledRecords";
     case Stdout::Counter:
       return "Counter";
+    case Stdout::Scripted:
+      return "Scripted";
   }
   return "?";
 }

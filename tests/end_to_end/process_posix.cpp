@@ -13,16 +13,24 @@
 #include <clocale>
 
 #if defined(__linux__)
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/uio.h>
 #endif
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -117,6 +125,129 @@ Ends counterEnds(std::uint64_t start) {
   throw std::invalid_argument("no eventfd on this system");
 #endif
 }
+
+// Where notify_writes finds the socket that takes its listener.
+constexpr int kNotifierSocket = 3;
+
+// The socket pair over which notify_writes sends its listener.
+Ends notifierEnds() {
+  std::array<int, 2> ends{-1, -1};
+  checkErrno(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0,
+             "socketpair");
+  return {ends[1], ends[0]};
+}
+
+#if defined(__linux__)
+
+// The file descriptor that comes over `from`, or -1 once it is closed without one.
+int receiveFd(int from) {
+  char byte = 0;
+  iovec data{&byte, 1};
+  alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control.data();
+  message.msg_controllen = control.size();
+  ssize_t n = -1;
+  while ((n = ::recvmsg(from, &message, MSG_CMSG_CLOEXEC)) == -1 && errno == EINTR) {
+  }
+  const cmsghdr* header = n == 1 ? CMSG_FIRSTHDR(&message) : nullptr;
+  int fd = -1;
+  if (header != nullptr && header->cmsg_type == SCM_RIGHTS) {
+    std::memcpy(&fd, CMSG_DATA(header), sizeof fd);
+  }
+  return fd;
+}
+
+// `size` bytes at `address` in the process `pid`.
+std::string peek(pid_t pid, std::uint64_t address, std::size_t size) {
+  std::string bytes(size, '\0');
+  iovec local{bytes.data(), size};
+  iovec remote{std::bit_cast<void*>(static_cast<std::uintptr_t>(address)), size};
+  const ssize_t n = ::process_vm_readv(pid, &local, 1, &remote, 1, 0);
+  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return bytes;
+}
+
+// What a held write(2) or writev(2) offers.
+std::string offered(const seccomp_notif& call) {
+  const auto pid = static_cast<pid_t>(call.pid);
+  const auto& args = call.data.args;
+  if (call.data.nr == SYS_write) {
+    return peek(pid, args[1], std::min<std::uint64_t>(args[2], 4096));
+  }
+  std::string bytes;
+  const std::string vectors =
+      peek(pid, args[1], std::min<std::uint64_t>(args[2], 64) * sizeof(iovec));
+  for (std::size_t at = 0; at + sizeof(iovec) <= vectors.size(); at += sizeof(iovec)) {
+    iovec v{};
+    std::memcpy(&v, vectors.data() + at, sizeof v);
+    bytes += peek(pid, std::bit_cast<std::uintptr_t>(v.iov_base),
+                  std::min<std::size_t>(v.iov_len, 4096));
+  }
+  return bytes;
+}
+
+// Answers each write to fd 1 that `listener` holds as `answers` says, until
+// the child has ended; returns what each offered.
+std::vector<std::string> superviseWrites(int listener, pid_t child,
+                                         const std::vector<std::int64_t>& answers) {
+  // The kernel's structures may have grown since these headers: room for that.
+  struct Call {
+    seccomp_notif notif;
+    std::array<std::byte, 256> spare;
+  } call{};
+  struct Answer {
+    seccomp_notif_resp resp;
+    std::array<std::byte, 256> spare;
+  } answer{};
+  seccomp_notif_sizes sizes{};
+  checkErrno(::syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) == 0, "seccomp sizes");
+  if (sizes.seccomp_notif > sizeof call || sizes.seccomp_notif_resp > sizeof answer) {
+    throw std::runtime_error("this kernel's seccomp notifications are too large");
+  }
+
+  std::vector<std::string> writes;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{listener, POLLIN, 0};
+    if (::poll(&ready, 1, 10) <= 0 || (ready.revents & POLLIN) == 0) {
+      siginfo_t info{};
+      if ((ready.revents & POLLHUP) != 0 ||
+          (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == child)) {
+        break;  // no one is left to write
+      }
+      continue;
+    }
+    call = {};
+    if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+      checkErrno(errno == EINTR || errno == ENOENT, "seccomp receive");
+      continue;  // interrupted, or the writer died meanwhile
+    }
+    std::string bytes = offered(call.notif);
+    if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_ID_VALID, &call.notif.id) != 0) {
+      continue;  // the writer died while we read it
+    }
+    const std::int64_t script = writes.size() < answers.size()
+                                    ? answers[writes.size()]
+                                    : std::numeric_limits<std::int64_t>::max();
+    answer = {};
+    answer.resp.id = call.notif.id;
+    if (script == kFails) {
+      answer.resp.error = -EIO;
+    } else {
+      answer.resp.val = std::min<std::int64_t>(script, static_cast<std::int64_t>(bytes.size()));
+    }
+    writes.push_back(std::move(bytes));
+    checkErrno(::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0 || errno == ENOENT,
+               "seccomp answer");
+  }
+  return writes;
+}
+
+#endif
 
 // A pseudo-terminal in raw mode: it passes the bytes through as written.
 Ends terminalEnds() {
@@ -244,6 +375,15 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
     case Stdout::Terminal:
       ends = terminalEnds();
       break;
+    case Stdout::Scripted:
+#if !defined(__linux__)
+      throw std::invalid_argument("no Scripted outside Linux");
+#endif
+      check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(), kWrite, 0600),
+            "stdout");
+      ends = notifierEnds();
+      check(posix_spawn_file_actions_adddup2(&actions, ends.child, kNotifierSocket), "notifier");
+      return ends;
     case Stdout::SmallRecords:
       throw std::invalid_argument("no SmallRecords on POSIX");
     case Stdout::Closed:
@@ -298,7 +438,11 @@ Outcome run(const Launch& launch) {
   const Ends ends = redirect(actions, launch, files);
   defaultSignals(attr);
 
-  auto argv = cStrings(launch.argv);
+  std::vector<std::string> command = launch.argv;
+  if (launch.out == Stdout::Scripted) {
+    command.insert(command.begin(), {launch.notifier, std::to_string(kNotifierSocket)});
+  }
+  auto argv = cStrings(command);
   auto envp = cStrings(launch.env);
   pid_t pid = -1;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
@@ -323,6 +467,21 @@ Outcome run(const Launch& launch) {
       checkErrno(::recv(ends.ours, filler.data(), filler.size(), 0) == 1, "catching up");
     }
     outcome.records = readRecords(ends.ours);
+  } else if (launch.out == Stdout::Scripted) {
+#if defined(__linux__)
+    const int listener = receiveFd(ends.ours);  // none if notify_writes failed: see stderr
+    if (listener != -1) {
+      try {
+        outcome.records = superviseWrites(listener, pid, launch.answers);
+      } catch (...) {
+        ::kill(pid, SIGKILL);  // not left waiting at a write
+        ::waitpid(pid, nullptr, 0);
+        ::close(listener);
+        throw;
+      }
+      ::close(listener);
+    }
+#endif
   } else if (launch.out != Stdout::Counter && ends.ours != -1) {
     captured = drain(ends.ours);
   }

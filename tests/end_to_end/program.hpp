@@ -36,6 +36,7 @@ inline process::Launch launch(process::Stdout out = process::Stdout::File,
   l.argv.insert(l.argv.end(), kLauncher.begin(), kLauncher.end());
   l.argv.push_back(path);
   l.out = out;
+  l.notifier = kWriteNotifier;
   return l;
 }
 

@@ -2,6 +2,8 @@
 // End-to-end tests of the built program that hold on every platform.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,6 +58,57 @@ TEST(WriteBoundariesTest, EachLineIsOneWrite) {
             std::vector<std::string>(program::kLines.begin(), program::kLines.end()));
   EXPECT_EQ(outcome.err, "");
 }
+
+// Each write held and answered as a script says: however a write ends, each
+// line is offered once, in one write, and the next line still follows.
+struct ScriptCase {
+  const char* name;
+  std::vector<std::int64_t> answers;  // for the writes in turn; later ones take all
+  std::size_t secondTakes = 0;        // a short second write's count, if it is one
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptedWriteTest : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptedWriteTest, EachLineIsOfferedOnce) {
+  const auto& c = GetParam();
+  if (!program::kScriptable) {
+    constexpr const char* kWhy = "no way here to hold the program's writes";
+    ASSERT_FALSE(program::toolsRequired()) << kWhy;
+    GTEST_SKIP() << kWhy;
+  }
+  auto launch = program::launch(Stdout::Scripted);
+  launch.answers = c.answers;
+  const auto outcome = process::run(launch);
+  if (outcome.err.starts_with("notify_writes: seccomp:")) {
+    ASSERT_FALSE(program::toolsRequired()) << outcome.err;
+    GTEST_SKIP() << "this kernel gives no seccomp listener: " << outcome.err;
+  }
+  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
+  EXPECT_EQ(outcome.exitCode, 0);
+  std::vector<std::string> expected(program::kLines.begin(), program::kLines.end());
+  if (c.secondTakes != 0 && program::kLauncherFinishesShortWrites) {
+    // the launcher's own try at the rest, which fails; the program makes none
+    expected.insert(expected.begin() + 2, std::string(program::kLines[1].substr(c.secondTakes)));
+  }
+  EXPECT_EQ(outcome.records, expected);
+  EXPECT_EQ(outcome.out, "") << "written past the script";
+  EXPECT_EQ(outcome.err, "");
+}
+
+// A write that takes nothing is short as well. After the short second write
+// every write fails, so that a launcher that finishes it gives up.
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ScriptedWriteTest,
+    testing::Values(ScriptCase{"AllTaken", {}}, ScriptCase{"FirstFails", {process::kFails}},
+                    ScriptCase{"EveryWriteFails",
+                               {process::kFails, process::kFails, process::kFails}},
+                    ScriptCase{"NothingTaken", {0, 0, 0}},
+                    ScriptCase{"SecondCutShort", {8, 4, process::kFails, process::kFails}, 4}),
+    [](const testing::TestParamInfo<ScriptCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 TEST_P(IgnoresInputTest, OutputIsUnchanged) {
   const auto& c = GetParam();
