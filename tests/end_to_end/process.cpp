@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: MIT
 // The parts of process::run that every platform shares.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "process.hpp"
 
 namespace process::detail {
+
+std::optional<std::uint64_t> taken(const std::vector<std::int64_t>& answers, std::size_t n,
+                                   std::uint64_t size) {
+  if (n >= answers.size()) {
+    return size;
+  }
+  if (answers[n] == kFails) {
+    return std::nullopt;
+  }
+  return std::min(static_cast<std::uint64_t>(answers[n]), size);
+}
 
 std::filesystem::path scratchPath(const char* what) {
   static const auto tag = std::to_string(std::random_device{}());

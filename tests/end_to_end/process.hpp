@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ Outcome run(const Launch& launch);
 bool hasLocale(const std::string& name);
 
 namespace detail {
+
+// How many of the `size` bytes that a Scripted output's write number `n`
+// (from 0) offers it takes, as `answers` says; none if it fails the write.
+std::optional<std::uint64_t> taken(const std::vector<std::int64_t>& answers, std::size_t n,
+                                   std::uint64_t size);
 
 // A fresh path in the temporary directory; `what` ends its name.
 std::filesystem::path scratchPath(const char* what);

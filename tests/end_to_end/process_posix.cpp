@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -170,23 +169,30 @@ std::string peek(pid_t pid, std::uint64_t address, std::size_t size) {
   return bytes;
 }
 
-// What a held write(2) or writev(2) offers.
-std::string offered(const seccomp_notif& call) {
+// What a held write(2) or writev(2) offers: its first bytes, and how many in all.
+struct Offer {
+  std::string bytes;
+  std::uint64_t size = 0;
+};
+
+Offer offered(const seccomp_notif& call) {
+  constexpr std::uint64_t kKept = 4096;
   const auto pid = static_cast<pid_t>(call.pid);
   const auto& args = call.data.args;
   if (call.data.nr == SYS_write) {
-    return peek(pid, args[1], std::min<std::uint64_t>(args[2], 4096));
+    return {peek(pid, args[1], std::min<std::uint64_t>(args[2], kKept)), args[2]};
   }
-  std::string bytes;
+  Offer offer;
   const std::string vectors =
       peek(pid, args[1], std::min<std::uint64_t>(args[2], 64) * sizeof(iovec));
   for (std::size_t at = 0; at + sizeof(iovec) <= vectors.size(); at += sizeof(iovec)) {
     iovec v{};
     std::memcpy(&v, vectors.data() + at, sizeof v);
-    bytes += peek(pid, std::bit_cast<std::uintptr_t>(v.iov_base),
-                  std::min<std::size_t>(v.iov_len, 4096));
+    offer.bytes += peek(pid, std::bit_cast<std::uintptr_t>(v.iov_base),
+                        std::min<std::uint64_t>(v.iov_len, kKept));
+    offer.size += v.iov_len;
   }
-  return bytes;
+  return offer;
 }
 
 // Answers each write to fd 1 that `listener` holds as `answers` says, until
@@ -226,21 +232,18 @@ std::vector<std::string> superviseWrites(int listener, pid_t child,
       checkErrno(errno == EINTR || errno == ENOENT, "seccomp receive");
       continue;  // interrupted, or the writer died meanwhile
     }
-    std::string bytes = offered(call.notif);
+    Offer offer = offered(call.notif);
     if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_ID_VALID, &call.notif.id) != 0) {
       continue;  // the writer died while we read it
     }
-    const std::int64_t script = writes.size() < answers.size()
-                                    ? answers[writes.size()]
-                                    : std::numeric_limits<std::int64_t>::max();
     answer = {};
     answer.resp.id = call.notif.id;
-    if (script == kFails) {
-      answer.resp.error = -EIO;
+    if (const auto n = detail::taken(answers, writes.size(), offer.size)) {
+      answer.resp.val = static_cast<std::int64_t>(*n);
     } else {
-      answer.resp.val = std::min<std::int64_t>(script, static_cast<std::int64_t>(bytes.size()));
+      answer.resp.error = -EIO;
     }
-    writes.push_back(std::move(bytes));
+    writes.push_back(std::move(offer.bytes));
     checkErrno(::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0 || errno == ENOENT,
                "seccomp answer");
   }

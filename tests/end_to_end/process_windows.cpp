@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -321,19 +320,15 @@ class WriteDebugger {
     } else {
       std::array<std::uint64_t, 8> stack{};
       read(context.Rsp, stack.data(), sizeof stack);
-      std::string bytes(std::min<std::uint64_t>(stack[7] & 0xFFFF'FFFFU, 4096), '\0');
+      const std::uint64_t size = stack[7] & 0xFFFF'FFFFU;  // a ULONG
+      std::string bytes(std::min<std::uint64_t>(size, 4096), '\0');
       read(stack[6], bytes.data(), bytes.size());
-      const std::int64_t script = writes_.size() < answers_.size()
-                                      ? answers_[writes_.size()]
-                                      : std::numeric_limits<std::int64_t>::max();
-      if (script == kFails) {
-        context.Rax = static_cast<DWORD64>(static_cast<ULONG>(kUnexpectedIoError));
-      } else {
-        const std::array<std::uint64_t, 2> ioStatus{
-            0, static_cast<std::uint64_t>(
-                   std::min<std::int64_t>(script, static_cast<std::int64_t>(bytes.size())))};
+      if (const auto n = detail::taken(answers_, writes_.size(), size)) {
+        const std::array<std::uint64_t, 2> ioStatus{0, *n};  // STATUS_SUCCESS, the count
         write(stack[5], ioStatus.data(), sizeof ioStatus);
         context.Rax = 0;  // STATUS_SUCCESS
+      } else {
+        context.Rax = static_cast<DWORD64>(static_cast<ULONG>(kUnexpectedIoError));
       }
       writes_.push_back(std::move(bytes));
       context.Rip = stack[0];  // return to the caller, the write not made
