@@ -2,8 +2,9 @@
 // notify_writes FD COMMAND [ARG...]: runs COMMAND with each of its writes to
 // standard output held until a supervisor answers it (Linux).
 //
-// A seccomp filter refers every write(2) and writev(2) on fd 1, by COMMAND
-// or anything it starts, to a listener. The listener goes to the supervisor
+// A seccomp filter refers every write(2) to fd 1, by COMMAND or anything it
+// starts, to a listener. Any other way of writing there goes past it, and the
+// tests see those bytes in the file behind fd 1. The listener goes to the supervisor
 // over the Unix socket at FD; then this process becomes COMMAND. The filter
 // acts on this machine's system calls, so it works as well for a program
 // run by an emulator as for a native one.
@@ -47,10 +48,9 @@ constexpr sock_filter jumpIfEqual(std::uint32_t k, std::uint8_t ifTrue, std::uin
 // Jumps count the instructions skipped: 0 is the next one.
 constexpr std::array kFilter = {
     statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-    jumpIfEqual(kArch, 0, 7),
+    jumpIfEqual(kArch, 0, 6),
     statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    jumpIfEqual(SYS_write, 1, 0),
-    jumpIfEqual(SYS_writev, 0, 4),
+    jumpIfEqual(SYS_write, 0, 4),
     statement(BPF_LD | BPF_W | BPF_ABS, kFdLow),
     jumpIfEqual(1, 0, 2),
     statement(BPF_LD | BPF_W | BPF_ABS, kFdHigh),

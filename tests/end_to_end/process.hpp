@@ -55,7 +55,8 @@ struct Outcome {
   bool exited = false;  // ended by returning or exiting, not by a signal
   int exitCode = -1;
   int signal = 0;   // the signal that ended it, if any
-  std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal)
+  std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal),
+                    // or past the script (Scripted)
   std::string err;  // bytes written to standard error
   std::vector<std::string> records;  // what each write carried (Records, SmallRecords,
                                      // StalledRecords), or offered (Scripted)

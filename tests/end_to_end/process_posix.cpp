@@ -128,14 +128,6 @@ Ends counterEnds(std::uint64_t start) {
 // Where notify_writes finds the socket that takes its listener.
 constexpr int kNotifierSocket = 3;
 
-// The socket pair over which notify_writes sends its listener.
-Ends notifierEnds() {
-  std::array<int, 2> ends{-1, -1};
-  checkErrno(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0,
-             "socketpair");
-  return {ends[1], ends[0]};
-}
-
 #if defined(__linux__)
 
 // The file descriptor that comes over `from`, or -1 once it is closed without one.
@@ -169,30 +161,16 @@ std::string peek(pid_t pid, std::uint64_t address, std::size_t size) {
   return bytes;
 }
 
-// What a held write(2) or writev(2) offers: its first bytes, and how many in all.
+// What a held write(2) offers: its first bytes, and how many in all.
 struct Offer {
   std::string bytes;
   std::uint64_t size = 0;
 };
 
 Offer offered(const seccomp_notif& call) {
-  constexpr std::uint64_t kKept = 4096;
-  const auto pid = static_cast<pid_t>(call.pid);
   const auto& args = call.data.args;
-  if (call.data.nr == SYS_write) {
-    return {peek(pid, args[1], std::min<std::uint64_t>(args[2], kKept)), args[2]};
-  }
-  Offer offer;
-  const std::string vectors =
-      peek(pid, args[1], std::min<std::uint64_t>(args[2], 64) * sizeof(iovec));
-  for (std::size_t at = 0; at + sizeof(iovec) <= vectors.size(); at += sizeof(iovec)) {
-    iovec v{};
-    std::memcpy(&v, vectors.data() + at, sizeof v);
-    offer.bytes += peek(pid, std::bit_cast<std::uintptr_t>(v.iov_base),
-                        std::min<std::uint64_t>(v.iov_len, kKept));
-    offer.size += v.iov_len;
-  }
-  return offer;
+  return {peek(static_cast<pid_t>(call.pid), args[1], std::min<std::uint64_t>(args[2], 4096)),
+          args[2]};
 }
 
 // Answers each write to fd 1 that `listener` holds as `answers` says, until
@@ -384,7 +362,7 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
 #endif
       check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(), kWrite, 0600),
             "stdout");
-      ends = notifierEnds();
+      ends = recordEnds();  // over which notify_writes sends its listener
       check(posix_spawn_file_actions_adddup2(&actions, ends.child, kNotifierSocket), "notifier");
       return ends;
     case Stdout::SmallRecords:

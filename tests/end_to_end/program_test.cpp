@@ -2,10 +2,10 @@
 // End-to-end tests of the built program that hold on every platform.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "process.hpp"
@@ -64,7 +64,6 @@ TEST(WriteBoundariesTest, EachLineIsOneWrite) {
 struct ScriptCase {
   const char* name;
   std::vector<std::int64_t> answers;  // for the writes in turn; later ones take all
-  std::size_t secondTakes = 0;        // a short second write's count, if it is one
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
@@ -87,10 +86,18 @@ TEST_P(ScriptedWriteTest, EachLineIsOfferedOnce) {
   }
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
-  std::vector<std::string> expected(program::kLines.begin(), program::kLines.end());
-  if (c.secondTakes != 0 && program::kLauncherFinishesShortWrites) {
-    // the launcher's own try at the rest, which fails; the program makes none
-    expected.insert(expected.begin() + 2, std::string(program::kLines[1].substr(c.secondTakes)));
+  // Each line once. Where a write is cut short, a launcher that finishes short
+  // writes tries the rest itself, until it is taken or fails; the program never.
+  std::vector<std::string> expected;
+  for (std::string_view rest : program::kLines) {
+    for (;;) {
+      expected.emplace_back(rest);
+      const auto took = process::detail::taken(c.answers, expected.size() - 1, rest.size());
+      if (!program::kLauncherFinishesShortWrites || !took || *took == 0 || *took == rest.size()) {
+        break;
+      }
+      rest.remove_prefix(*took);
+    }
   }
   EXPECT_EQ(outcome.records, expected);
   EXPECT_EQ(outcome.out, "") << "written past the script";
@@ -105,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"EveryWriteFails",
                                {process::kFails, process::kFails, process::kFails}},
                     ScriptCase{"NothingTaken", {0, 0, 0}},
-                    ScriptCase{"SecondCutShort", {8, 4, process::kFails, process::kFails}, 4}),
+                    ScriptCase{"SecondCutShort", {8, 4, process::kFails, process::kFails}}),
     [](const testing::TestParamInfo<ScriptCase>& paramInfo) {
       return std::string(paramInfo.param.name);
     });
