@@ -36,7 +36,7 @@ if(static_links AND PROJECT_IS_TOP_LEVEL)
 endif()
 cmake_dependent_option(SIMPLE_CALCULATOR_LINK_STATIC
   "Link the program's C and C++ runtimes statically (default: where they link so)"
-  ${static_default} "NOT SIMPLE_CALCULATOR_SANITIZE;NOT APPLE" OFF)
+  ${static_default} "NOT SIMPLE_CALCULATOR_SANITIZE;NOT SIMPLE_CALCULATOR_SANITIZE_THREAD;NOT APPLE" OFF)
 if(SIMPLE_CALCULATOR_LINK_STATIC AND NOT static_links)
   message(FATAL_ERROR
     "SIMPLE_CALCULATOR_LINK_STATIC is ON, but a static C++ program does not link here: the "

@@ -14,10 +14,10 @@
 // is an error all the same; only copies of it share nothing.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -45,16 +45,28 @@ class [[nodiscard]] Error {
   // A new error with the given text.
   explicit Error(Text message) noexcept;
 
+  // Copies share the error; a moved-from error is empty.
+  Error(const Error& other) noexcept;
+  Error(Error&& other) noexcept;
+  Error& operator=(const Error& other) noexcept;
+  Error& operator=(Error&& other) noexcept;
+  ~Error();
+
   // True exactly when this holds an error, whatever its text.
   explicit operator bool() const noexcept { return text_ != nullptr; }
 
   // The error's text, or "<nil>" when empty; valid while this error or a copy lives.
   [[nodiscard]] std::string_view message() const noexcept {
-    return text_ ? std::string_view(text_.get(), size_) : std::string_view("<nil>");
+    return text_ != nullptr ? std::string_view(text_, size_) : std::string_view("<nil>");
   }
 
  private:
-  std::shared_ptr<const char[]> text_;  // null when empty
+  struct Block;
+
+  void swap(Error& other) noexcept;
+
+  Block* block_ = nullptr;      // the shared allocation; null when empty or out of memory
+  const char* text_ = nullptr;  // null exactly when empty
   std::size_t size_ = 0;
 };
 
@@ -85,68 +97,64 @@ inline constexpr Error::Text kDivisionByZero = "division by zero";
 // ---------------------------------------------------------------------------
 // How an error is made. What follows is representation, not contract.
 //
-// The error's one allocation holds a shared_ptr's control block and, behind
-// it, a copy of the text; the pointer is aliased to the text. The block is
-// allocated first, without exceptions, and only then handed to
-// std::allocate_shared, which therefore cannot fail. Where the allocation
-// fails, the pointer refers to the literal itself and owns nothing.
+// An error's one allocation is a Block: the count of the errors that share
+// it, and behind it a copy of the text. A copy adds one to the count; the
+// last one dropped frees the block. Where the allocation fails, the error
+// refers to the literal itself and has no block.
 
-namespace detail {
+struct Error::Block {
+  std::atomic<std::size_t> count{1};
 
-// Room for a control block in front of the text: every standard library's
-// block for one char fits, those that count under a mutex (libstdc++ on
-// riscv64) included, which allocate() checks when compiling.
-inline constexpr std::size_t kControlBlockRoom = 128;
-
-// Gives std::allocate_shared the block allocated for it, and frees it with
-// the block.
-template <class T>
-class PreallocatedAllocator {
- public:
-  using value_type = T;
-
-  explicit PreallocatedAllocator(void* block) noexcept : block_(block) {}
-  template <class U>
-  PreallocatedAllocator(const PreallocatedAllocator<U>& other) noexcept : block_(other.block_) {}
-
-  // Called once, for one control block.
-  T* allocate(std::size_t /*n*/) noexcept {
-    static_assert(sizeof(T) <= kControlBlockRoom, "no room for the control block");
-    static_assert(alignof(T) <= alignof(std::max_align_t), "the control block is overaligned");
-    return static_cast<T*>(block_);
-  }
-  void deallocate(T* block, std::size_t /*n*/) noexcept { ::operator delete(block); }
-
-  // Any one of them can free what another allocated.
-  template <class U>
-  bool operator==(const PreallocatedAllocator<U>& /*other*/) const noexcept {
-    return true;
-  }
-
- private:
-  template <class U>
-  friend class PreallocatedAllocator;
-
-  void* block_;
+  [[nodiscard]] char* text() noexcept { return static_cast<char*>(static_cast<void*>(this + 1)); }
 };
 
-}  // namespace detail
-
 // cppcheck-suppress passedByValue ; a Text is a view, two words
-inline Error::Error(Text message) noexcept : size_(message.view().size()) {
-  const std::string_view text = message.view();
-  void* block = ::operator new(detail::kControlBlockRoom + text.size(), std::nothrow);
-  if (block == nullptr) {
-    text_ = std::shared_ptr<const char[]>(std::shared_ptr<const char[]>(), text.data());
+inline Error::Error(Text message) noexcept
+    : text_(message.view().data()), size_(message.view().size()) {
+  void* room = ::operator new(sizeof(Block) + size_, std::nothrow);
+  if (room == nullptr) {
     return;
   }
-  char* room = static_cast<char*>(block) + detail::kControlBlockRoom;
-  text.copy(room, text.size());
-  auto owner = std::allocate_shared<char>(detail::PreallocatedAllocator<char>(block));
-  // Shares the block's ownership: a move where the library has C++20's
-  // aliasing move, a copy with libc++ 14.
-  // NOLINTNEXTLINE(performance-move-const-arg)
-  text_ = std::shared_ptr<const char[]>(std::move(owner), room);
+  block_ = ::new (room) Block;
+  text_ = block_->text();
+  message.view().copy(block_->text(), size_);
+}
+
+inline Error::Error(const Error& other) noexcept
+    : block_(other.block_), text_(other.text_), size_(other.size_) {
+  if (block_ != nullptr) {
+    // A new share needs no ordering: the block is reached through `other`.
+    block_->count.fetch_add(1, std::memory_order_relaxed);
+  }
+}
+
+inline Error::Error(Error&& other) noexcept
+    : block_(std::exchange(other.block_, nullptr)),
+      text_(std::exchange(other.text_, nullptr)),
+      size_(std::exchange(other.size_, 0)) {}
+
+inline Error& Error::operator=(const Error& other) noexcept {
+  Error(other).swap(*this);
+  return *this;
+}
+
+inline Error& Error::operator=(Error&& other) noexcept {
+  Error(std::move(other)).swap(*this);
+  return *this;
+}
+
+inline Error::~Error() {
+  // The last share frees the block after every other share is done with it.
+  if (block_ != nullptr && block_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    block_->~Block();
+    ::operator delete(block_);
+  }
+}
+
+inline void Error::swap(Error& other) noexcept {
+  std::swap(block_, other.block_);
+  std::swap(text_, other.text_);
+  std::swap(size_, other.size_);
 }
 
 }  // namespace calc

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "alloc_counter.hpp"
@@ -24,6 +25,12 @@ namespace {
 using calc::Error;
 using calc::Result;
 using calc::simpleCalculator;
+using namespace std::string_view_literals;
+
+// An error is three words at most: it travels in every result.
+static_assert(sizeof(Error) <= 3 * sizeof(void*));
+static_assert(std::is_nothrow_copy_constructible_v<Error> &&
+              std::is_nothrow_move_assignable_v<Error>);
 
 constexpr std::int64_t kMin = (std::numeric_limits<std::int64_t>::min)();
 constexpr std::int64_t kMax = (std::numeric_limits<std::int64_t>::max)();
@@ -98,12 +105,16 @@ class ErrorStateTest : public testing::TestWithParam<ErrorStateCase> {};
 
 TEST_P(ErrorStateTest, ShowsItsStateAndAllocatesAsDocumented) {
   const auto& c = GetParam();
-  ErrorFixture fixture;
-  const std::size_t before = alloc_counter::count();
-  const Error err = c.make(fixture);
-  EXPECT_EQ(alloc_counter::count() - before, c.allocations);
-  EXPECT_EQ(static_cast<bool>(err), c.isError);
-  EXPECT_EQ(err.message(), c.message);
+  const std::size_t live = alloc_counter::live();
+  {
+    ErrorFixture fixture;
+    const std::size_t before = alloc_counter::count();
+    const Error err = c.make(fixture);
+    EXPECT_EQ(alloc_counter::count() - before, c.allocations);
+    EXPECT_EQ(static_cast<bool>(err), c.isError);
+    EXPECT_EQ(err.message(), c.message);
+  }
+  EXPECT_EQ(alloc_counter::live(), live) << "a block outlived every error that shared it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
                          return f.original;  // NOLINT(bugprone-use-after-move)
                        },
                        false, "<nil>", 0},
+        ErrorStateCase{"MoveAssignedFrom",
+                       [](ErrorFixture& f) {
+                         f.other = std::move(f.original);
+                         return f.original;  // NOLINT(bugprone-use-after-move)
+                       },
+                       false, "<nil>", 0},
+        ErrorStateCase{"MoveAssignedOverAnother",
+                       [](ErrorFixture& f) {
+                         f.other = std::move(f.original);
+                         return f.other;
+                       },
+                       true, "division by zero", 0},
         ErrorStateCase{"EmptyText", [](ErrorFixture&) { return Error(""); }, true, "", 1},
+        ErrorStateCase{"TextWithInnerNul", [](ErrorFixture&) { return Error("disk\0on fire"); },
+                       true, "disk\0on fire"sv, 1},
         ErrorStateCase{"DivisionByZero", [](ErrorFixture&) { return Error("division by zero"); },
                        true, "division by zero", 1},
         ErrorStateCase{"Copied", [](ErrorFixture& f) { return Error(f.original); }, true,
@@ -127,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                        [](ErrorFixture& f) {
                          f.other = f.original;
                          return f.other;
+                       },
+                       true, "division by zero", 0},
+        ErrorStateCase{"CopyAssignedToItself",
+                       [](ErrorFixture& f) {
+                         const Error& same = f.original;
+                         f.original = same;
+                         return f.original;
                        },
                        true, "division by zero", 0},
         ErrorStateCase{"MadeWhenMemoryIsOut",
@@ -183,12 +215,16 @@ TEST(AllocationTest, SuccessPathAllocatesNothing) {
   EXPECT_FALSE(err);
 }
 
-TEST(AllocationTest, FailurePathAllocatesOnce) {
+TEST(AllocationTest, FailurePathAllocatesOnceAndFreesOnce) {
   const std::size_t before = alloc_counter::count();
-  auto [quotient, err] = simpleCalculator(10, 0);
-  EXPECT_EQ(alloc_counter::count() - before, 1U);
-  EXPECT_TRUE(err);
-  EXPECT_EQ(quotient, 0);
+  {
+    auto [quotient, err] = simpleCalculator(10, 0);
+    EXPECT_EQ(alloc_counter::count() - before, 1U);
+    EXPECT_TRUE(err);
+    EXPECT_EQ(quotient, 0);
+    alloc_counter::watch(err.message().data());
+  }
+  EXPECT_EQ(alloc_counter::watchedFrees(), 1U);
 }
 
 }  // namespace

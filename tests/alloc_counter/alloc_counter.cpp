@@ -1,16 +1,45 @@
 // SPDX-License-Identifier: MIT
-// Replaces the global operator new to count allocations per thread.
+// Replaces the global operator new and operator delete to count allocations
+// and frees. Each block sits behind a header that holds its size and is
+// followed by a guard.
 #include "alloc_counter.hpp"
 
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
+
 thread_local std::size_t allocations = 0;
 thread_local bool failing = false;
+std::atomic<std::size_t> alive{0};
+std::atomic<const unsigned char*> watched{nullptr};
+std::atomic<std::size_t> watchedFreed{0};
+
+// In front of each block, keeping it aligned as malloc's are.
+struct alignas(std::max_align_t) Header {
+  std::size_t size;
+};
+constexpr unsigned char kGuard[] = {0xde, 0xad, 0xbe, 0xef, 0xfe, 0xed, 0xfa, 0xce};
+
+unsigned char* bytesOf(Header* header) noexcept {
+  return static_cast<unsigned char*>(static_cast<void*>(header + 1));
+}
+unsigned char* guardOf(Header* header) noexcept { return bytesOf(header) + header->size; }
+
 }  // namespace
 
 std::size_t alloc_counter::count() noexcept { return allocations; }
+std::size_t alloc_counter::live() noexcept { return alive.load(); }
+
+void alloc_counter::watch(const void* inside) noexcept {
+  watched = static_cast<const unsigned char*>(inside);
+  watchedFreed = 0;
+}
+std::size_t alloc_counter::watchedFrees() noexcept { return watchedFreed.load(); }
 
 alloc_counter::Failing::Failing() noexcept { failing = true; }
 alloc_counter::Failing::~Failing() { failing = false; }
@@ -19,7 +48,17 @@ alloc_counter::Failing::~Failing() { failing = false; }
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   ++allocations;
-  return failing ? nullptr : std::malloc(size == 0 ? 1 : size);
+  if (failing) {
+    return nullptr;
+  }
+  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size + sizeof kGuard));
+  if (header == nullptr) {
+    return nullptr;
+  }
+  header->size = size;
+  std::memcpy(guardOf(header), kGuard, sizeof kGuard);
+  ++alive;
+  return header + 1;
 }
 
 void* operator new(std::size_t size) {
@@ -33,6 +72,23 @@ void* operator new(std::size_t size) {
 #endif
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  if (p == nullptr) {
+    return;
+  }
+  Header* header = static_cast<Header*>(p) - 1;
+  if (std::memcmp(guardOf(header), kGuard, sizeof kGuard) != 0) {
+    static_cast<void>(std::fputs("alloc_counter: a block was written past its end\n", stderr));
+    std::abort();
+  }
+  // Compared as addresses: the watched one may lie in any block.
+  const auto at = reinterpret_cast<std::uintptr_t>(watched.load());      // NOLINT
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytesOf(header));  // NOLINT
+  if (at >= begin && at - begin < header->size) {
+    ++watchedFreed;
+  }
+  --alive;
+  std::free(header);
+}
+void operator delete(void* p, std::size_t /*size*/) noexcept { ::operator delete(p); }
 // NOLINTEND(cppcoreguidelines-no-malloc)
