@@ -4,6 +4,18 @@
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
+# cl and clang-cl take MSVC's options, which need no probing: buffer-security
+# checks and control-flow guard in the code; in the image, address
+# randomisation (high-entropy), no-execute data, terminal-server awareness and,
+# on x64, shadow-stack compatibility.
+if(MSVC)
+  target_compile_options(simple_calculator_defaults INTERFACE /GS /guard:cf)
+  target_link_options(simple_calculator_defaults INTERFACE
+    /guard:cf /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT /TSAWARE
+    $<$<STREQUAL:${CMAKE_CXX_COMPILER_ARCHITECTURE_ID},x64>:/CETCOMPAT>)
+  return()
+endif()
+
 set(check_source [=[
 #include <cstdio>
 #include <cstring>

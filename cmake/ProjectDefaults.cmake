@@ -9,6 +9,9 @@ target_compile_features(simple_calculator_defaults INTERFACE cxx_std_20)
 # which take MSVC's options; GCC, Clang and AppleClang take GCC's.
 if(MSVC)
   target_compile_options(simple_calculator_defaults INTERFACE /W4 /permissive- /utf-8)
+  # The standard C functions (std::getenv) that MSVC would have us replace
+  # with its own _s forms.
+  target_compile_definitions(simple_calculator_defaults INTERFACE _CRT_SECURE_NO_WARNINGS)
 else()
   target_compile_options(simple_calculator_defaults INTERFACE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wformat=2

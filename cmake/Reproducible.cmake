@@ -3,6 +3,13 @@
 # build directory and the time.
 include(CheckLinkerFlag)
 
+# cl, clang-cl and their linkers: no timestamps in objects or in the image.
+if(MSVC)
+  target_compile_options(simple_calculator_defaults INTERFACE /Brepro)
+  target_link_options(simple_calculator_defaults INTERFACE /Brepro)
+  return()
+endif()
+
 # Debug information and __FILE__ name paths relative to the checkout and the
 # build tree. The build tree's map comes last, so it wins where it lies inside
 # the checkout.

@@ -5,10 +5,26 @@
 # flags links and lists its tests. Otherwise GoogleTest is built from its sources
 # (SIMPLE_CALCULATOR_GTEST_SOURCE_DIR; Debian's googletest package puts them
 # in /usr/src/googletest), as it always is with SIMPLE_CALCULATOR_GTEST_FROM_SOURCE.
+# Where no package manager gives GoogleTest (the hosted Windows and macOS
+# machines), SIMPLE_CALCULATOR_GTEST_DOWNLOAD fetches its pinned release,
+# checked by its SHA-256, and builds that.
 include(CheckCXXSourceCompiles)
 option(SIMPLE_CALCULATOR_GTEST_FROM_SOURCE
        "Build GoogleTest from SIMPLE_CALCULATOR_GTEST_SOURCE_DIR" OFF)
+option(SIMPLE_CALCULATOR_GTEST_DOWNLOAD
+       "Download GoogleTest's pinned release and build it (needs the network)" OFF)
 set(SIMPLE_CALCULATOR_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(SIMPLE_CALCULATOR_GTEST_DOWNLOAD)
+  include(FetchContent)
+  FetchContent_Declare(simple_calculator_googletest
+    URL https://github.com/google/googletest/releases/download/v1.15.2/googletest-1.15.2.tar.gz
+    URL_HASH SHA256=7b42b4d6ed48810c5362c265a17faebe90dc2373c885e5216439d37927f02926
+    DOWNLOAD_EXTRACT_TIMESTAMP ON
+    SOURCE_SUBDIR none)  # fetched here, added below with our settings
+  FetchContent_MakeAvailable(simple_calculator_googletest)
+  set(SIMPLE_CALCULATOR_GTEST_SOURCE_DIR ${simple_calculator_googletest_SOURCE_DIR})
+  set(SIMPLE_CALCULATOR_GTEST_FROM_SOURCE ON)
+endif()
 
 # The tests run the program; built for another machine, it needs an emulator.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)

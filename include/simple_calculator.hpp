@@ -117,7 +117,7 @@ inline Error::Error(Text message) noexcept
   }
   block_ = ::new (room) Block;
   text_ = block_->text();
-  message.view().copy(block_->text(), size_);
+  std::char_traits<char>::copy(block_->text(), message.view().data(), size_);
 }
 
 inline Error::Error(const Error& other) noexcept
@@ -134,12 +134,14 @@ inline Error::Error(Error&& other) noexcept
       size_(std::exchange(other.size_, 0)) {}
 
 inline Error& Error::operator=(const Error& other) noexcept {
-  Error(other).swap(*this);
+  Error copy(other);
+  swap(copy);
   return *this;
 }
 
 inline Error& Error::operator=(Error&& other) noexcept {
-  Error(std::move(other)).swap(*this);
+  Error taken(std::move(other));
+  swap(taken);
   return *this;
 }
 

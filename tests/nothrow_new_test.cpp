@@ -11,8 +11,9 @@
 
 #include "simple_calculator.hpp"
 
-// Declared by <new> only where the compiler makes sized deallocations (not
-// clang before 19); the program defines it all the same.
+// libstdc++ declares it only where the compiler makes sized deallocations
+// (not clang before 19); the program defines it all the same.
+// NOLINTNEXTLINE(readability-redundant-declaration)
 void operator delete(void* block, std::size_t size) noexcept;
 
 namespace {

@@ -30,3 +30,9 @@ find_program(QEMU_EXECUTABLE qemu-${qemu_arch}-static DOC "User-mode QEMU for th
 if(QEMU_EXECUTABLE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_EXECUTABLE} -L /usr/${CROSS_TRIPLET})
 endif()
+
+# QEMU's i386 user mode (Debian 12's, 7.2) hangs when a dynamically linked
+# program starts its first thread; linked statically, the tests run.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+endif()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Replaces the global operator new and operator delete to count allocations
-// and frees. Each block sits behind a header that holds its size and is
+// and frees. Each block sits behind a header that holds its size, and is
 // followed by a guard.
 #include "alloc_counter.hpp"
 
@@ -19,16 +19,17 @@ std::atomic<std::size_t> alive{0};
 std::atomic<const unsigned char*> watched{nullptr};
 std::atomic<std::size_t> watchedFreed{0};
 
-// In front of each block, keeping it aligned as malloc's are.
-struct alignas(std::max_align_t) Header {
-  std::size_t size;
-};
+// In front of each block: its size, in room that keeps the block aligned as
+// malloc's are.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+static_assert(kHeader >= sizeof(std::size_t));
 constexpr unsigned char kGuard[] = {0xde, 0xad, 0xbe, 0xef, 0xfe, 0xed, 0xfa, 0xce};
 
-unsigned char* bytesOf(Header* header) noexcept {
-  return static_cast<unsigned char*>(static_cast<void*>(header + 1));
+std::size_t sizeOf(const unsigned char* header) noexcept {
+  std::size_t size = 0;
+  std::memcpy(&size, header, sizeof size);
+  return size;
 }
-unsigned char* guardOf(Header* header) noexcept { return bytesOf(header) + header->size; }
 
 }  // namespace
 
@@ -51,14 +52,14 @@ void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   if (failing) {
     return nullptr;
   }
-  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size + sizeof kGuard));
+  auto* header = static_cast<unsigned char*>(std::malloc(kHeader + size + sizeof kGuard));
   if (header == nullptr) {
     return nullptr;
   }
-  header->size = size;
-  std::memcpy(guardOf(header), kGuard, sizeof kGuard);
+  std::memcpy(header, &size, sizeof size);
+  std::memcpy(header + kHeader + size, kGuard, sizeof kGuard);
   ++alive;
-  return header + 1;
+  return header + kHeader;
 }
 
 void* operator new(std::size_t size) {
@@ -76,15 +77,16 @@ void operator delete(void* p) noexcept {
   if (p == nullptr) {
     return;
   }
-  Header* header = static_cast<Header*>(p) - 1;
-  if (std::memcmp(guardOf(header), kGuard, sizeof kGuard) != 0) {
+  unsigned char* header = static_cast<unsigned char*>(p) - kHeader;
+  const std::size_t size = sizeOf(header);
+  if (std::memcmp(header + kHeader + size, kGuard, sizeof kGuard) != 0) {
     static_cast<void>(std::fputs("alloc_counter: a block was written past its end\n", stderr));
     std::abort();
   }
   // Compared as addresses: the watched one may lie in any block.
-  const auto at = reinterpret_cast<std::uintptr_t>(watched.load());      // NOLINT
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytesOf(header));  // NOLINT
-  if (at >= begin && at - begin < header->size) {
+  const auto at = reinterpret_cast<std::uintptr_t>(watched.load());  // NOLINT
+  const auto begin = reinterpret_cast<std::uintptr_t>(p);            // NOLINT
+  if (at >= begin && at - begin < size) {
     ++watchedFreed;
   }
   --alive;
