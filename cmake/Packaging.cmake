@@ -1,12 +1,29 @@
 # SPDX-License-Identifier: MIT
-# Release packages, made by CPack from the install components (Install.cmake):
+# Release packages, made by CPack from the install components:
 # - an archive, simple_calculator-<version>-<system>-<processor>.tar.gz (.zip
-#   for Windows), of one directory holding the stripped program, its manual
-#   page, README.md, LICENSE, CHANGELOG.md and THIRD-PARTY-NOTICES;
+#   for Windows), of one directory holding what archive_contents lists below;
 # - a Debian package, simple-calculator_<version>-1_<architecture>.deb (the
-#   "deb" package preset): the program in /usr/bin, the compressed manual
-#   page and share/doc/simple-calculator.
+#   "deb" package preset), of Debian.cmake's deb component.
 # Each gets a <file>.sha256 beside it, in the format `sha256sum -c` reads.
+
+# What a release archive holds below its top directory, the program first:
+# the program component, the documents and the notices. The archive check
+# (tools/check-archive.sh) reads this list from archive-contents.txt.
+set(archive_docs README.md LICENSE CHANGELOG.md)
+set(archive_contents
+    ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:simple_calculator>
+    ${CMAKE_INSTALL_MANDIR}/man1/simple_calculator.1
+    ${archive_docs}
+    THIRD-PARTY-NOTICES)
+list(TRANSFORM archive_docs PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE archive_doc_files)
+install(FILES ${archive_doc_files} DESTINATION . COMPONENT archive_docs EXCLUDE_FROM_ALL)
+install_notices(. archive_docs)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/archive-contents.txt
+     CONTENT "$<JOIN:${archive_contents},\n>\n")
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(Debian)
+endif()
 
 # The processor as the presets and Debian name it.
 set(processor ${CMAKE_SYSTEM_PROCESSOR})

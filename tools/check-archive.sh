@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks a release archive: its .sha256 beside it verifies it, it unpacks to
-# one top directory named after the archive holding exactly the stripped
-# program, its manual page, README.md, LICENSE, CHANGELOG.md and
-# THIRD-PARTY-NOTICES, and the program run from there writes the 35 bytes and
-# exits 0.
+# one top directory named after the archive holding exactly what the build's
+# archive-contents.txt lists (written by cmake/Packaging.cmake, the program
+# first), the program is stripped, and run from there it writes the 35 bytes
+# and exits 0.
 # Usage: tools/check-archive.sh ARCHIVE [LAUNCHER...]
 #   (LAUNCHER: wine64 for the .zip, qemu-<arch>-static for another processor)
 set -euo pipefail
@@ -18,13 +18,12 @@ trap 'rm -rf "$work"' EXIT
 name=$(basename "$archive")
 name=${name%.tar.gz}
 name=${name%.zip}
-program=bin/simple_calculator
-if [[ $archive == *.zip ]]; then program+=.exe; fi
+mapfile -t listed <"$(dirname "$archive")/archive-contents.txt"
+program=${listed[0]}
 
 (cd "$work" && cmake -E tar xf "$archive")
 contents=$(cd "$work" && find . -type f | sort)
-expected=$(for file in "$program" share/man/man1/simple_calculator.1 README.md LICENSE \
-  CHANGELOG.md THIRD-PARTY-NOTICES; do echo "./$name/$file"; done | sort)
+expected=$(for file in "${listed[@]}"; do echo "./$name/$file"; done | sort)
 if [[ $contents != "$expected" ]]; then
   printf '%s holds:\n%s\nexpected:\n%s\n' "$archive" "$contents" "$expected" >&2
   exit 1

@@ -36,8 +36,8 @@ fi
 echo "== cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
   --std=c++20 --language=c++ --library=googletest --library=posix --library=windows \
-  -I . -I include -I tests/alloc_counter -I tests/end_to_end --suppress=ignoredReturnValue:tests/discarded_result.cpp \
-  main.cpp nothrow_new.cpp tests/*.cpp tests/alloc_counter/*.cpp tests/end_to_end/*.cpp tests/build_checks/consumer/*.cpp bench/*.cpp
+  -I src -I include -I tests/alloc_counter -I tests/end_to_end --suppress=ignoredReturnValue:tests/discarded_result.cpp \
+  src/*.cpp tests/*.cpp tests/alloc_counter/*.cpp tests/end_to_end/*.cpp tests/build_checks/consumer/*.cpp bench/*.cpp
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --quiet --std=c11 bench/floor.c
 
 echo "lint: clean"

@@ -20,6 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(NODE_EXECUTABLE node DOC "Node.js, which runs the WASI programs")
 if(NODE_EXECUTABLE)
-  get_filename_component(runner ${CMAKE_CURRENT_LIST_DIR}/../../tools/wasi-run.mjs ABSOLUTE)
+  get_filename_component(runner ${CMAKE_CURRENT_LIST_DIR}/../../tests/end_to_end/wasi-run.mjs ABSOLUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_EXECUTABLE} ${runner})
 endif()

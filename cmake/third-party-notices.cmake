@@ -93,7 +93,7 @@ if(lgpl_c_library)
 
 The GNU C Library, linked in statically above, is under the GNU Lesser General
 Public License. simple_calculator's complete source and the commands that
-build it are public: its README.md says how to build the program linked
+build it are public: its RELEASING.md says how to build the program linked
 dynamically, against the C library installed on the system
 (-DSIMPLE_CALCULATOR_LINK_STATIC=OFF), or linked again with another one.
 ")
