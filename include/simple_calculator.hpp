@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Checked integer division that reports a zero divisor through an error value.
 //
@@ -111,13 +112,14 @@ struct Error::Block {
 // cppcheck-suppress passedByValue ; a Text is a view, two words
 inline Error::Error(Text message) noexcept
     : text_(message.view().data()), size_(message.view().size()) {
-  void* room = ::operator new(sizeof(Block) + size_, std::nothrow);
+  const std::string_view text = message.view();
+  void* room = ::operator new(sizeof(Block) + text.size(), std::nothrow);
   if (room == nullptr) {
     return;
   }
   block_ = ::new (room) Block;
   text_ = block_->text();
-  std::char_traits<char>::copy(block_->text(), message.view().data(), size_);
+  std::char_traits<char>::copy(block_->text(), text.data(), text.size());
 }
 
 inline Error::Error(const Error& other) noexcept

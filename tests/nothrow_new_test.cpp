@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // The program's own allocation functions (nothrow_new.cpp), seen from malloc
 // and free: the linker routes both through the wrappers below.
@@ -16,10 +17,12 @@
 // NOLINTNEXTLINE(readability-redundant-declaration)
 void operator delete(void* block, std::size_t size) noexcept;
 
+// Volatile: the compiler takes malloc and free to write no memory of ours,
+// and with link-time optimization it sees them called right where these change.
 namespace {
-void* lastAllocated = nullptr;
-const void* watched = nullptr;
-std::size_t watchedFrees = 0;
+void* volatile lastAllocated = nullptr;
+const void* volatile watched = nullptr;
+volatile std::size_t watchedFrees = 0;
 }  // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
@@ -33,7 +36,7 @@ void* __wrap_malloc(std::size_t size) {
 }
 void __wrap_free(void* block) {
   if (block != nullptr && block == watched) {
-    ++watchedFrees;
+    watchedFrees = watchedFrees + 1;
   }
   __real_free(block);
 }
@@ -52,17 +55,20 @@ void watch(const void* block) {
   watchedFrees = 0;
 }
 
+std::size_t freesOfWatched() { return watchedFrees; }
+
 TEST(NothrowNewTest, AnErrorOwnsTheBlockItsTextLiesIn) {
   {
     lastAllocated = nullptr;
     const calc::Error err(calc::kDivisionByZero);
-    ASSERT_NE(lastAllocated, nullptr) << "operator new gave no memory";
+    void* const block = lastAllocated;
+    ASSERT_NE(block, nullptr) << "operator new gave no memory";
     EXPECT_NE(err.message().data(), calc::kDivisionByZero.view().data())
         << "the error borrowed the literal";
     EXPECT_EQ(err.message(), calc::kDivisionByZero.view());
-    watch(lastAllocated);
+    watch(block);
   }
-  EXPECT_EQ(watchedFrees, 1U) << "dropping the error did not free its block";
+  EXPECT_EQ(freesOfWatched(), 1U) << "dropping the error did not free its block";
 }
 
 struct DeleteCase {
@@ -80,7 +86,7 @@ TEST_P(DeleteTest, FreesTheBlock) {
   ASSERT_NE(block, nullptr);
   watch(block);
   GetParam().release(block, kSize);
-  EXPECT_EQ(watchedFrees, 1U);
+  EXPECT_EQ(freesOfWatched(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
