@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 /* The floor for a whole run: the same three writes, and nothing else. */
 #include <unistd.h>

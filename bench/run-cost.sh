@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Whole-run cost of the Release program next to the floor, a minimal static C
 # program that makes the same three writes: instructions (valgrind's

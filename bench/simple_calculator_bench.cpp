@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Cost of one call of simpleCalculator on each path, with heap allocations per call.
 #include <benchmark/benchmark.h>

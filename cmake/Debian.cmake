@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The Debian package's deb component: the program in bin, the manual page
 # compressed as Debian wants it, and in share/doc/simple-calculator a

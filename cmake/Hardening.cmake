@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Hardening after the OpenSSF compiler options guide, on our own targets
 # (through simple_calculator_defaults). A flag is used only where the toolchain takes it.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, by component:
 #   program       bin/simple_calculator and share/man/man1/simple_calculator.1
@@ -43,9 +44,12 @@ install(FILES ${PROJECT_BINARY_DIR}/simple_calculator.pc
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig COMPONENT development)
 
 # THIRD-PARTY-NOTICES is written when packing, from the program's link map:
-# install_notices(<destination> <component>).
-set(link_map ${PROJECT_BINARY_DIR}/simple_calculator.map)
-if(NOT MSVC AND NOT WASI)
+# install_notices(<destination> <component>). GNU ld and lld write one;
+# MSVC's linker, Apple's and wasm-ld take other options, and their builds have
+# no release package.
+set(link_map "")
+if(NOT MSVC AND NOT WASI AND NOT APPLE)
+  set(link_map ${PROJECT_BINARY_DIR}/simple_calculator.map)
   target_link_options(simple_calculator PRIVATE "LINKER:-Map=${link_map}")
 endif()
 function(install_notices destination component)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Language level, warnings and platform settings for our own targets, through
 # the interface library simple_calculator_defaults; simple_calculator_use_defaults(<target>)

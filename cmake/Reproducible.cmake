@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The same sources give the same bytes, whatever the checkout's path, the
 # build directory and the time.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # SIMPLE_CALCULATOR_LINK_STATIC, whether the program links its C and C++
 # runtimes statically, and simple_calculator_link_runtimes(<target>), which

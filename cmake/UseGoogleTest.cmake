@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Makes GTest::gtest_main available for the tests, or fails saying why. The
 # installed GoogleTest is used where it fits this build: where a small

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # add_version_resource(<target>): compiles a Windows version resource (file
 # and product version, product name, description) into the target, so that

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Writes THIRD-PARTY-NOTICES for a release package: what the linked program
 # holds that this project did not write. The facts come from the program's
@@ -6,40 +7,7 @@
 #   cmake -DMAP=... -DBUILD_DIR=... -DOUTPUT=... -DVERSION=... -P third-party-notices.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# The archives the linker took members from, and the objects it loaded, that
-# lie outside the build tree: the C and C++ runtimes and their start-up files.
-file(READ "${MAP}" map)
-string(REGEX MATCHALL "\n/[^\n(]+\\.a\\(" members "\n${map}")
-string(REGEX MATCHALL "\nLOAD /[^\n]+\\.o" objects "${map}")
-file(REAL_PATH "${BUILD_DIR}" build_dir)
-set(inputs "")
-foreach(match IN LISTS members objects)
-  string(REGEX REPLACE "^\n(LOAD )?" "" path "${match}")
-  string(REGEX REPLACE "\\($" "" path "${path}")
-  file(REAL_PATH "${path}" path)
-  cmake_path(IS_PREFIX build_dir "${path}" ours)
-  if(NOT ours)
-    list(APPEND inputs "${path}")
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES inputs)
-list(SORT inputs)
-
-# The Debian package that installed each of them.
-set(packages "")
-foreach(path IN LISTS inputs)
-  execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner RESULT_VARIABLE failed
-                  ERROR_QUIET)
-  if(failed OR NOT owner MATCHES "^([^ ,]+): ")
-    set(package "(no Debian package)")
-  else()
-    set(package "${CMAKE_MATCH_1}")
-  endif()
-  string(MAKE_C_IDENTIFIER "${package}" key)
-  list(APPEND packages "${package}")
-  list(APPEND files_${key} "${path}")
-endforeach()
-list(REMOVE_DUPLICATES packages)
+include(${CMAKE_CURRENT_LIST_DIR}/linked-runtimes.cmake)  # packages, files_<package>
 
 set(text "THIRD-PARTY NOTICES for simple_calculator ${VERSION}
 

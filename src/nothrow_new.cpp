@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // The program's allocation functions, on malloc and free. Asked for memory
 // without exceptions, operator new gives null when there is none; the C++

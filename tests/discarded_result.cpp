@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Must draw a warning: the result of simpleCalculator is thrown away.
 #include "simple_calculator.hpp"

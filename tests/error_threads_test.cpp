@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // An error's copies read, copied and dropped on several threads at once: the
 // block is freed once, by the last of them. Built with ThreadSanitizer (the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // On Windows the header must compile after <windows.h> with its min and max
 // macros, as the SDK defines them by default.

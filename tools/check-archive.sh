@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# Checks a release archive: its .sha256 beside it verifies it, it unpacks to
-# one top directory named after the archive holding exactly what the build's
-# archive-contents.txt lists (written by cmake/Packaging.cmake, the program
-# first), the program is stripped, and run from there it writes the 35 bytes
-# and exits 0.
+# Checks a release archive: it unpacks to one top directory named after the
+# archive holding exactly what the build's archive-contents.txt lists (written
+# by cmake/Packaging.cmake, the program first), the program is stripped, and
+# run from there it writes the 35 bytes and exits 0.
 # Usage: tools/check-archive.sh ARCHIVE [LAUNCHER...]
 #   (LAUNCHER: wine64 for the .zip, qemu-<arch>-static for another processor)
 set -euo pipefail
@@ -12,8 +12,6 @@ archive=$(realpath "$1")
 shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-(cd "$(dirname "$archive")" && sha256sum --check --strict "$(basename "$archive").sha256")
 
 name=$(basename "$archive")
 name=${name%.tar.gz}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The analysis gates: clang-format, clang-tidy and cppcheck over the program,
 # the tests and the benchmark. Exits non-zero on any finding.

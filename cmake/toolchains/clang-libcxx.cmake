@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Builds natively with clang and libc++, the standard library of macOS and
 # FreeBSD: by default clang 14 with Debian's libc++-14-dev and

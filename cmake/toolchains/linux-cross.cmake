@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Cross-compiles for Linux on another processor with Debian's cross compilers
 # (g++-<triplet>) and runs the results under user-mode QEMU. Its one parameter

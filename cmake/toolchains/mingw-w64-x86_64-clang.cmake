@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with clang and lld, on Debian's MinGW-w64
 # headers and libraries and the libstdc++ of its GCC (POSIX threads), and runs

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Builds for WASI (preview1) with clang, lld and Debian's wasi-libc and
 # libc++ for wasm32, and runs the results under Node.js.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # What the two 64-bit Windows toolchains share: Debian's MinGW-w64 headers
 # and libraries as the target's root, and Wine to run the results.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Replaces the global operator new and operator delete to count allocations
 // and frees. Each block sits behind a header that holds its size, and is

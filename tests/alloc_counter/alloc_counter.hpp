@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Counts calls of the global operator new and operator delete, and can make
 // allocations fail. Each block it hands out is guarded at its end: a write

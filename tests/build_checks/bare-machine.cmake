@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # On a machine without GoogleTest, a plain configure builds the program, which
 # needs none, while asking for the tests fails with a message naming it.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # What the build checks share. Each is run as `cmake -D... -P <check>.cmake`
 # with SOURCE_DIR (this checkout), WORK_DIR (scratch, removed), CONFIGURE (the

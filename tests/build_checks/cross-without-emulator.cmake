@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # A cross build with no emulator builds the program, and asking for its tests
 # fails at configure, saying that they need one.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Fails unless the build's own compile of discarded_result.cpp (same compiler,
 # target and flags) succeeds with the warning that a result was thrown away

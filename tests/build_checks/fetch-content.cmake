@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Another project gets this one with FetchContent from its git repository and
 # builds against simple_calculator::calc.

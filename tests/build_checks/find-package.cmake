@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The development files alone, installed, let another project build with
 # find_package(simple_calculator 1.0 REQUIRED). Also takes BUILD_DIR.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The installed GoogleTest is used where it fits the build, and built from its
 # sources where it does not: with libstdc++'s debug mode (-D_GLIBCXX_DEBUG),

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Fails unless the built program carries its protections. Run as:
 #   cmake -DFORMAT=ELF|PE -DOBJDUMP=... [-DREADELF=...] -DPROCESSOR=... -DPIE=ON|OFF

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Installs BUILD_DIR (configuration CONFIG; COMPONENT alone, if given) into a
 # fresh PREFIX and fails unless that gives exactly the EXPECTED files. Run as:

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Without the static runtime archives, a plain configure says in one line
 # that the program links dynamically, and builds a dynamic program that

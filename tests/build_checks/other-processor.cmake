@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # A toolchain file for a cross build that this machine has no emulator for:
 # this machine's compiler, told that the target is another processor.

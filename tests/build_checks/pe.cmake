@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Fails unless BINARY is a 64-bit Windows console program that imports only
 # Windows' own DLLs. Run as: cmake -DOBJDUMP=... -DBINARY=... -P pe.cmake

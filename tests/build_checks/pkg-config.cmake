@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The development files alone, installed, let a compiler find the header
 # through `pkg-config --cflags simple_calculator`. Also takes BUILD_DIR, CXX

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The options survive a re-configure: turning the sanitizers on in a plain
 # build turns its static link off, and turning them off again brings it back.

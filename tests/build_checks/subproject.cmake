@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Taken in by another project that has targets named project_defaults and
 # calc of its own, the project gives simple_calculator::calc and the program,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # The C++ compiler of a machine without the static C and C++ runtime
 # archives (Fedora's, without glibc-static and libstdc++-static): a static

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // notify_writes FD COMMAND [ARG...]: runs COMMAND with each of its writes to
 // standard output held until a supervisor answers it (Linux).

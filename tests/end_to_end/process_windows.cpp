@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // process::run for Windows, on CreateProcessW.
 #include "process.hpp"

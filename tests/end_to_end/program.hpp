@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // What the end-to-end tests know about the built program.
 #pragma once

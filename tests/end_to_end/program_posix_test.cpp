@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // End-to-end tests of the built program that need POSIX: a terminal, a full
 // device, a file-size limit, and the system calls seen through strace.

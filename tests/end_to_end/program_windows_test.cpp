@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // End-to-end tests of the built program that need Windows.
 #include <gtest/gtest.h>

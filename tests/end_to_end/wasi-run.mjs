@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Runs a WASI program under Node.js: node wasi-run.mjs PROGRAM.wasm [ARG...]
 // The program gets this process's arguments, environment and standard

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Uses the routine from another project: exits 0 when a zero divisor gives an
 // error and a nonzero one the quotient.

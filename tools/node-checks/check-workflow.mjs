@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Parses each workflow file given with GitHub's own parser and its schema, and
 // exits non-zero on the first error it reports.
