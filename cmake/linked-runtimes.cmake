@@ -4,7 +4,9 @@
 # with MAP, the program's link map, and BUILD_DIR: sets `packages`, the Debian
 # packages that provided what the linker took in from outside the build tree
 # (the C and C++ runtimes and their start-up files), and for each, by its
-# MAKE_C_IDENTIFIER key, files_<key>, the files it provided.
+# MAKE_C_IDENTIFIER key: files_<key>, the files it provided; and but for
+# "(no Debian package)", version_<key>, architecture_<key>, source_<key> and
+# source_version_<key>, as dpkg knows them.
 
 # The archives the linker took members from, and the objects it loaded, that
 # lie outside the build tree: the C and C++ runtimes and their start-up files.
@@ -40,3 +42,18 @@ foreach(path IN LISTS inputs)
   list(APPEND files_${key} "${path}")
 endforeach()
 list(REMOVE_DUPLICATES packages)
+foreach(package IN LISTS packages)
+  if(package STREQUAL "(no Debian package)")
+    continue()
+  endif()
+  string(MAKE_C_IDENTIFIER "${package}" key)
+  execute_process(
+    COMMAND dpkg-query -W "-f=\${Version}|\${Architecture}|\${source:Package}|\${source:Version}"
+            "${package}"
+    OUTPUT_VARIABLE facts COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "|" ";" facts "${facts}")
+  list(GET facts 0 version_${key})
+  list(GET facts 1 architecture_${key})
+  list(GET facts 2 source_${key})
+  list(GET facts 3 source_version_${key})
+endforeach()

@@ -11,7 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 set(MAP "${CPACK_SIMPLE_CALCULATOR_MAP}")
 set(BUILD_DIR "${CPACK_SIMPLE_CALCULATOR_BUILD_DIR}")
 set(version "${CPACK_PACKAGE_VERSION}")
-include(${CMAKE_CURRENT_LIST_DIR}/linked-runtimes.cmake)  # packages, files_<key>
+include(${CMAKE_CURRENT_LIST_DIR}/linked-runtimes.cmake)  # packages and their facts
 
 # The licence of each runtime, by its Debian package and source package (the
 # cross targets' C libraries come from cross-toolchain-base).
@@ -44,13 +44,10 @@ foreach(package IN LISTS packages)
   if(package STREQUAL "(no Debian package)")
     continue()
   endif()
-  execute_process(COMMAND dpkg-query -W "-f=\${Version}|\${source:Package}|\${Architecture}"
-                          "${package}"
-                  OUTPUT_VARIABLE facts COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "|" ";" facts "${facts}")
-  list(GET facts 0 package_version)
-  list(GET facts 1 source)
-  list(GET facts 2 architecture)
+  string(MAKE_C_IDENTIFIER "${package}" key)
+  set(package_version ${version_${key}})
+  set(source ${source_${key}})
+  set(architecture ${architecture_${key}})
   string(REGEX REPLACE ":.*" "" name "${package}")
   string(REPLACE "+" "%2B" purl_name "${name}")
   string(REPLACE "+" "%2B" purl_version "${package_version}")

@@ -7,7 +7,7 @@
 #   cmake -DMAP=... -DBUILD_DIR=... -DOUTPUT=... -DVERSION=... -P third-party-notices.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/linked-runtimes.cmake)  # packages, files_<package>
+include(${CMAKE_CURRENT_LIST_DIR}/linked-runtimes.cmake)  # packages and their facts
 
 set(text "THIRD-PARTY NOTICES for simple_calculator ${VERSION}
 
@@ -27,13 +27,9 @@ foreach(package IN LISTS packages)
   if(package STREQUAL "(no Debian package)")
     continue()
   endif()
-  execute_process(COMMAND dpkg-query -W "-f=\${Version}|\${source:Package}|\${source:Version}"
-                          "${package}"
-                  OUTPUT_VARIABLE facts COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "|" ";" facts "${facts}")
-  list(GET facts 0 version)
-  list(GET facts 1 source)
-  list(GET facts 2 source_version)
+  set(version ${version_${key}})
+  set(source ${source_${key}})
+  set(source_version ${source_version_${key}})
   string(APPEND text "Version: ${version}\n"
          "Sources: the Debian source package ${source} ${source_version} "
          "(apt-get source ${source}=${source_version})\n")
