@@ -149,7 +149,10 @@ inline Error& Error::operator=(Error&& other) noexcept {
 
 inline Error::~Error() {
   // The last share frees the block after every other share is done with it.
-  if (block_ != nullptr && block_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  // A sole share, the usual case, needs no read-modify-write: no other thread
+  // can copy it while it is being dropped.
+  if (block_ != nullptr && (block_->count.load(std::memory_order_acquire) == 1 ||
+                            block_->count.fetch_sub(1, std::memory_order_acq_rel) == 1)) {
     block_->~Block();
     ::operator delete(block_);
   }
