@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Language level, warnings and platform settings for our own targets, through
 # the interface library simple_calculator_defaults; simple_calculator_use_defaults(<target>)
-# links it, and at the top level also makes the target's warnings errors.
-# Nothing here reaches GoogleTest or a consumer.
+# links it. Nothing here reaches GoogleTest or a consumer. Warnings are errors
+# where CMAKE_COMPILE_WARNING_AS_ERROR says so, as every preset does; a plain
+# configure, a packager's, leaves them warnings.
 add_library(simple_calculator_defaults INTERFACE)
 target_compile_features(simple_calculator_defaults INTERFACE cxx_std_20)
 # Compiler families by what they are: MSVC is true for cl and clang-cl alike,
@@ -31,9 +32,6 @@ endif()
 function(simple_calculator_use_defaults target)
   target_link_libraries(${target} PRIVATE simple_calculator_defaults)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-  if(PROJECT_IS_TOP_LEVEL)
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
-  endif()
   if(SIMPLE_CALCULATOR_LINKER_LAUNCHER)  # from Reproducible.cmake
     set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${SIMPLE_CALCULATOR_LINKER_LAUNCHER}")
   endif()

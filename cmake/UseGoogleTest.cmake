@@ -88,8 +88,10 @@ if(NOT gtest_fits)
   if(WASI)  # no threads, and no descriptors to redirect
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   endif()
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)  # its warnings are not ours to fail on
   add_subdirectory(${SIMPLE_CALCULATOR_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest
                    EXCLUDE_FROM_ALL SYSTEM)
+  unset(CMAKE_COMPILE_WARNING_AS_ERROR)
   if(WASI)  # its own flags turn exceptions back on
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
