@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# Makes GTest::gtest_main available for the tests, or fails saying why. The
+# Makes simple_calculator_gtest_main, GoogleTest with its main, available for
+# the tests, or fails saying why. The
 # installed GoogleTest is used where it fits this build: where a small
 # parameterized test built with this build's compiler, standard library and
-# flags links and lists its tests. Otherwise GoogleTest is built from its sources
+# flags, which passes strings and a vector across GoogleTest's boundary, links
+# and passes. Otherwise GoogleTest is built from its sources
 # (SIMPLE_CALCULATOR_GTEST_SOURCE_DIR; Debian's googletest package puts them
 # in /usr/src/googletest), as it always is with SIMPLE_CALCULATOR_GTEST_FROM_SOURCE.
 # Where no package manager gives GoogleTest (the hosted Windows and macOS
@@ -62,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Build, Fits, testing::ValuesIn(std::vector<std::string>
 ]]
       LINK_LIBRARIES GTest::gtest_main
       CXX_STANDARD 20
-      RUN_OUTPUT_VARIABLE gtest_run_output
-      ARGS --gtest_list_tests)
-    if(gtest_links AND gtest_runs EQUAL 0 AND gtest_run_output MATCHES "ThisBuild")
+      RUN_OUTPUT_VARIABLE gtest_run_output)
+    if(gtest_links AND gtest_runs EQUAL 0 AND gtest_run_output MATCHES "\\[  PASSED  \\] 1 test")
       set(gtest_fits ON)
     else()
       message(STATUS "The installed GoogleTest does not fit this build (another standard "
@@ -97,4 +98,13 @@ if(NOT gtest_fits)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
     target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0)
   endif()
+endif()
+
+# The one the tests link. Built from its sources, it is gtest_main by name:
+# GTest::gtest_main may still be the installed one that did not fit.
+add_library(simple_calculator_gtest_main INTERFACE)
+if(gtest_fits)
+  target_link_libraries(simple_calculator_gtest_main INTERFACE GTest::gtest_main)
+else()
+  target_link_libraries(simple_calculator_gtest_main INTERFACE gtest_main)
 endif()

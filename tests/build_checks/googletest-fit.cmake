@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The installed GoogleTest is used where it fits the build, and built from its
 # sources where it does not: with libstdc++'s debug mode (-D_GLIBCXX_DEBUG),
-# whose containers the installed one was not built for.
+# whose containers the installed one was not built for. There, the tests link
+# the one built from its sources, not the installed one that the probe found.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 set(said "does not fit this build")
 step("configuring the tests" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/fits ${configure}
@@ -16,4 +17,16 @@ step("configuring the tests in debug mode" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
 if(NOT out MATCHES "${said}" OR NOT EXISTS ${WORK_DIR}/debug-mode/googletest)
   message(FATAL_ERROR "the installed GoogleTest was taken for a debug-mode build:\n${out}")
 endif()
+file(GLOB_RECURSE build_files ${WORK_DIR}/debug-mode/build.ninja ${WORK_DIR}/debug-mode/*link.txt)
+foreach(file IN LISTS build_files)
+  file(READ ${file} text)
+  string(REGEX MATCHALL "[ \"\n]/[^ \"\n]*/libgtest_main[.][as]o?" libraries "${text}")
+  foreach(library IN LISTS libraries)
+    string(SUBSTRING "${library}" 1 -1 library)
+    cmake_path(IS_PREFIX WORK_DIR "${library}" ours)
+    if(NOT ours)
+      message(FATAL_ERROR "a debug-mode build links the installed GoogleTest: ${library}")
+    endif()
+  endforeach()
+endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
