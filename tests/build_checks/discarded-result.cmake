@@ -13,8 +13,11 @@ if(failed)
   message(FATAL_ERROR "compiling ${TARGET} failed:\n${out}${err}")
 endif()
 # GCC and clang alike: "<file>:<line>:<column>: warning: ignoring return value
-# of ..., declared with attribute 'nodiscard' [-Wunused-result]".
-set(warning "discarded_result\\.cpp:[0-9]+:[0-9]+: warning: ignoring return value[^\n]*nodiscard")
-if(NOT "${out}${err}" MATCHES "${warning}[^\n]*\\[-Wunused-result\\]")
+# of ..., declared with attribute 'nodiscard' [-Wunused-result]"; MSVC:
+# "<file>(<line>): warning C4834: discarding return value of function with
+# [[nodiscard]] attribute".
+set(gnu "discarded_result\\.cpp:[0-9]+:[0-9]+: warning: ignoring return value[^\n]*nodiscard[^\n]*\\[-Wunused-result\\]")
+set(msvc "discarded_result\\.cpp\\([0-9,]+\\): warning C4834")
+if(NOT "${out}${err}" MATCHES "${gnu}|${msvc}")
   message(FATAL_ERROR "no unused-result warning at discarded_result.cpp:\n${out}${err}")
 endif()

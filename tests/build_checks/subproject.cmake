@@ -9,10 +9,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 set(build ${WORK_DIR}/build)
 
+# Without the user's own CXXFLAGS, so that whatever flag is found is ours.
 step("configuring the consumer"
      ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${build} ${configure}
      -DHOW=subproject -DSIMPLE_CALCULATOR_SOURCE_DIR=${SOURCE_DIR}
-     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_CXX_FLAGS=)
 step("building the consumer" ${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
 built(consumer ${build} consumer)
 step("the consumer" ${consumer})
@@ -50,7 +51,11 @@ endforeach()
 if(commands)
   file(READ ${commands} text)
   string(REGEX MATCH "[^\n]*consumer\\.cpp\\.o[^\n]*" command "${text}")
-  if(NOT command MATCHES "-I${SOURCE_DIR}/include" OR command MATCHES "-I${SOURCE_DIR}[ \"]")
+  # Compared as text: the checkout's path may hold any character.
+  string(FIND "${command}" "-I${SOURCE_DIR}/include" header_dir)
+  string(FIND "${command}" "-I${SOURCE_DIR} " checkout)
+  string(FIND "${command}" "-I${SOURCE_DIR}\"" quoted_checkout)
+  if(header_dir EQUAL -1 OR NOT checkout EQUAL -1 OR NOT quoted_checkout EQUAL -1)
     message(FATAL_ERROR "the consumer's include path is not the header's directory alone: "
                         "${command}")
   endif()
