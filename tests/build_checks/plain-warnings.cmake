@@ -3,13 +3,14 @@
 # A plain configure, as a packager or a user runs it, makes no warning an
 # error; a build that asks for it (every preset, with
 # CMAKE_COMPILE_WARNING_AS_ERROR) compiles our sources with -Werror or /WX.
-# The user's own CXXFLAGS are left out of the plain configure: they are not
-# the project's.
+# The user's own CXXFLAGS are left out of the plain configure (a toolchain's
+# flags stay): they are not the project's.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 set(as_error "(-Werror|/WX)( |\"|$)")
 
-step("a plain configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/plain ${configure}
-     -DCMAKE_CXX_FLAGS= -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+step("a plain configure" ${CMAKE_COMMAND} -E env --unset=CXXFLAGS
+     ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/plain ${configure}
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 if(EXISTS ${WORK_DIR}/plain/compile_commands.json)
   file(READ ${WORK_DIR}/plain/compile_commands.json commands)
   string(REGEX MATCH "[^\n]*${as_error}[^\n]*" command "${commands}")

@@ -9,11 +9,12 @@
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 set(build ${WORK_DIR}/build)
 
-# Without the user's own CXXFLAGS, so that whatever flag is found is ours.
-step("configuring the consumer"
+# Without the user's own CXXFLAGS, so that whatever flag is found is ours;
+# a toolchain's flags stay.
+step("configuring the consumer" ${CMAKE_COMMAND} -E env --unset=CXXFLAGS
      ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${build} ${configure}
      -DHOW=subproject -DSIMPLE_CALCULATOR_SOURCE_DIR=${SOURCE_DIR}
-     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_CXX_FLAGS=)
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 step("building the consumer" ${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
 built(consumer ${build} consumer)
 step("the consumer" ${consumer})
