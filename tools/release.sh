@@ -10,6 +10,8 @@
 set -euo pipefail
 out=$1
 shift
+key=${SIMPLE_CALCULATOR_SIGNING_KEY:-}
+if [[ $key ]]; then key=$(realpath "$key"); fi  # it is used from inside DIR
 mkdir -p "$out"
 for file in "$@"; do
   cp "$file" "$out/"
@@ -20,8 +22,8 @@ sums=$(mktemp)
 find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | xargs sha256sum >"$sums"
 mv "$sums" SHA256SUMS
 chmod 644 SHA256SUMS
-if [[ ${SIMPLE_CALCULATOR_SIGNING_KEY:-} ]]; then
-  minisign -S -s "$SIMPLE_CALCULATOR_SIGNING_KEY" -m SHA256SUMS -x SHA256SUMS.minisig \
+if [[ $key ]]; then
+  minisign -S -s "$key" -m SHA256SUMS -x SHA256SUMS.minisig \
     -t "simple_calculator release: SHA256SUMS" </dev/null
   echo "$out/SHA256SUMS: signed"
 else
