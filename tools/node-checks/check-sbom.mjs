@@ -4,9 +4,9 @@
 // JSON schema, offline, and exits non-zero on the first that fails.
 // Run as: node check-sbom.mjs FILE.cdx.json...
 import { readFileSync } from "node:fs";
-import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
+import { Validation } from "@cyclonedx/cyclonedx-library";
 
-const validator = new Validation.JsonStrictValidator(Spec.Version.v1dot6);
+const validator = new Validation.JsonStrictValidator("1.6");  // CycloneDX 1.6
 let failed = false;
 for (const name of process.argv.slice(2)) {
   const errors = await validator.validate(readFileSync(name, "utf8"));
