@@ -33,6 +33,8 @@ if(CROSS_TRIPLET MATCHES "gnueabihf$")
   set(processor armhf)  # ARM with the hard-float ABI
 elseif(processor STREQUAL "powerpc64")
   set(processor ppc64)
+elseif(processor STREQUAL "powerpc64le")
+  set(processor ppc64el)
 endif()
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" system)
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system}-${processor}")

@@ -19,13 +19,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# QEMU names two of the processors its own way; -L finds the target's dynamic
+# QEMU names three of the processors its own way; -L finds the target's dynamic
 # loader and libraries for the programs that are not static.
 set(qemu_arch ${CMAKE_SYSTEM_PROCESSOR})
 if(qemu_arch STREQUAL "i686")
   set(qemu_arch i386)
 elseif(qemu_arch STREQUAL "powerpc64")
   set(qemu_arch ppc64)
+elseif(qemu_arch STREQUAL "powerpc64le")
+  set(qemu_arch ppc64le)
 endif()
 find_program(QEMU_EXECUTABLE qemu-${qemu_arch}-static DOC "User-mode QEMU for the target")
 if(QEMU_EXECUTABLE)
