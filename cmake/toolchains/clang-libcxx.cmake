@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds natively with clang and libc++, the standard library of macOS and
 # FreeBSD: by default clang 14 with Debian's libc++-14-dev and
-# libc++abi-14-dev; -DCLANG_VERSION=16 takes clang-16 and libc++-16-dev.
+# libc++abi-14-dev; -DCLANG_VERSION=19 takes clang-19 and libc++-19-dev.
 # Everything in the build, GoogleTest included, uses the one library.
 set(CLANG_VERSION 14 CACHE STRING "The clang and libc++ to build with")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CLANG_VERSION)

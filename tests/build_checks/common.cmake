@@ -46,3 +46,12 @@ function(expect_refusal dir pattern)
                         "${output}${errors}")
   endif()
 endfunction()
+
+# without_static_archives(): the nested configures get the compiler of a
+# machine without libc.a and libstdc++.a, around the real one, CXX.
+macro(without_static_archives)
+  set(ENV{SIMPLE_CALCULATOR_REAL_CXX} "${CXX}")
+  list(FILTER configure EXCLUDE REGEX "^-DCMAKE_CXX_COMPILER=")
+  list(APPEND configure -DCMAKE_CXX_COMPILER=${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
+  set(CXX ${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
+endmacro()

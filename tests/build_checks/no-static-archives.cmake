@@ -5,9 +5,7 @@
 # writes the 35 bytes; asking for a static link fails, naming what is missing.
 # Also takes CXX (the real compiler) and READELF.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
-set(ENV{SIMPLE_CALCULATOR_REAL_CXX} "${CXX}")
-list(FILTER configure EXCLUDE REGEX "^-DCMAKE_CXX_COMPILER=")
-list(APPEND configure -DCMAKE_CXX_COMPILER=${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
+without_static_archives()
 
 step("a plain configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/plain ${configure})
 string(REGEX MATCHALL "[^\n]*static C and C\\+\\+ runtimes[^\n]*" said "${out}")
