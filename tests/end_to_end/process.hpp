@@ -69,6 +69,10 @@ Outcome run(const Launch& launch);
 // Whether the system has the named POSIX locale ("de_DE.UTF-8").
 bool hasLocale(const std::string& name);
 
+// Why no pseudo-terminal opens here ("pseudo-terminal: No such device"), or
+// empty where one does.
+std::string noTerminal();
+
 namespace detail {
 
 // How many of the `size` bytes that a Scripted output's write number `n`

@@ -410,6 +410,17 @@ bool hasLocale(const std::string& name) {
   return true;
 }
 
+std::string noTerminal() {
+  try {
+    const Ends ends = terminalEnds();
+    ::close(ends.child);
+    ::close(ends.ours);
+    return {};
+  } catch (const std::system_error& e) {
+    return e.what();
+  }
+}
+
 Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);
 

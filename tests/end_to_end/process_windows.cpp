@@ -358,6 +358,8 @@ class WriteDebugger {
 // Windows names its locales otherwise; no Windows case asks for one.
 bool hasLocale(const std::string& /*name*/) { return false; }
 
+std::string noTerminal() { return "no pseudo-terminal on Windows"; }
+
 Outcome run(const Launch& launch) {
   const detail::ScratchFiles files(launch.stdinText);
 

@@ -45,6 +45,11 @@ inline process::Launch launch(process::Stdout out = process::Stdout::File,
 // where SIMPLE_CALCULATOR_REQUIRE_TOOLS is set (in CI), every check runs.
 inline bool toolsRequired() { return std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS") != nullptr; }
 
+// Why a run cannot have this standard output here, or empty where it can.
+inline std::string unavailable(process::Stdout out) {
+  return out == process::Stdout::Terminal ? process::noTerminal() : std::string();
+}
+
 // Runs whose output is read back: it must be exactly kOutput.
 class ExactOutputTest : public testing::TestWithParam<process::Stdout> {};
 

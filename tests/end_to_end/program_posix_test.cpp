@@ -281,6 +281,10 @@ TEST_P(TracedRunTest, OneWritePerLineAndNoRead) {
       GTEST_SKIP() << "strace or prlimit not found";
     }
   }
+  if (const auto why = program::unavailable(c.out); !why.empty()) {
+    ASSERT_FALSE(program::toolsRequired()) << why;
+    GTEST_SKIP() << why;
+  }
   auto launch = program::launch(c.out, c.limits);
   launch.stdinText = "10 0\n";
   const auto [outcome, calls] = traced(launch);

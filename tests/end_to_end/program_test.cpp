@@ -22,6 +22,10 @@ using program::IgnoresInputTest;
 using program::InputCase;
 
 TEST_P(ExactOutputTest, WritesExactlyTheThreeLines) {
+  if (const auto why = program::unavailable(GetParam()); !why.empty()) {
+    ASSERT_FALSE(program::toolsRequired()) << why;
+    GTEST_SKIP() << why;
+  }
   const auto outcome = process::run(program::launch(GetParam()));
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
