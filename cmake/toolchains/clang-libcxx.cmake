@@ -10,3 +10,9 @@ find_program(CMAKE_C_COMPILER NAMES clang-${CLANG_VERSION} REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES clang++-${CLANG_VERSION} REQUIRED)
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)
+# Debian 12's libc++-22-dev comes with libc++ 19's shared library
+# (libc++1-19), which lacks symbols that 22's headers call; the package's own
+# static archive has them, so every program links that in.
+if(CLANG_VERSION VERSION_GREATER_EQUAL 22)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -static-libstdc++")
+endif()
