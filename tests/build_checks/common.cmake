@@ -55,3 +55,14 @@ macro(without_static_archives)
   list(APPEND configure -DCMAKE_CXX_COMPILER=${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
   set(CXX ${CMAKE_CURRENT_LIST_DIR}/without-static-archives.sh)
 endmacro()
+
+# require_tool(<path> <name>): a check whose tool was not found is skipped,
+# or fails where SIMPLE_CALCULATOR_REQUIRE_TOOLS is set (in CI).
+function(require_tool path name)
+  if(NOT path)
+    if(DEFINED ENV{SIMPLE_CALCULATOR_REQUIRE_TOOLS})
+      message(FATAL_ERROR "${name} not found")
+    endif()
+    message(FATAL_ERROR "skipped: ${name} not found")
+  endif()
+endfunction()

@@ -4,6 +4,7 @@
 # through `pkg-config --cflags simple_calculator`. Also takes BUILD_DIR, CXX
 # and PKG_CONFIG.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+require_tool("${PKG_CONFIG}" pkg-config)
 step("installing the development files" ${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG}
      --prefix ${WORK_DIR}/prefix --component development)
 set(ENV{PKG_CONFIG_PATH} ${WORK_DIR}/prefix/share/pkgconfig)
