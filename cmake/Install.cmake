@@ -39,9 +39,19 @@ write_basic_package_version_file(simple_calculatorConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/simple_calculatorConfig.cmake
               ${PROJECT_BINARY_DIR}/simple_calculatorConfigVersion.cmake
         DESTINATION ${package_dir} COMPONENT development)
+# The .pc file finds the header relative to itself, so that an installed tree
+# can move, unless a folder was given as an absolute path.
+set(pc_dir ${CMAKE_INSTALL_DATADIR}/pkgconfig)
+if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+  set(pc_includedir ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+else()
+  file(RELATIVE_PATH pc_prefix /${pc_dir} /)
+  string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${pc_prefix}")
+  set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/simple_calculator.pc.in simple_calculator.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/simple_calculator.pc
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/simple_calculator.pc DESTINATION ${pc_dir} COMPONENT development)
 
 # THIRD-PARTY-NOTICES is written when packing, from the program's link map:
 # install_notices(<destination> <component>). GNU ld and lld write one;

@@ -77,7 +77,9 @@ foreach(package_file IN LISTS CPACK_PACKAGE_FILES)
   else()
     file(ARCHIVE_EXTRACT INPUT "${package_file}" DESTINATION "${unpacked}")
   endif()
-  file(GLOB_RECURSE program "${unpacked}/*/bin/simple_calculator" "${unpacked}/*/bin/simple_calculator.exe")
+  string(REPLACE "[" "[[]" unpacked_glob "${unpacked}")  # a bracket in the path matches itself
+  file(GLOB_RECURSE program "${unpacked_glob}/*/bin/simple_calculator"
+                            "${unpacked_glob}/*/bin/simple_calculator.exe")
   list(LENGTH program found)
   if(NOT found EQUAL 1)
     message(FATAL_ERROR "${package_file}: no one program in it (${program})")

@@ -8,6 +8,15 @@ cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" configure "${CONFIGURE}")
 file(REMOVE_RECURSE "${WORK_DIR}")
 
+# glob_escaped(<var> <path>): <path>, to start a file(GLOB) pattern with, its
+# brackets and wildcards matching only themselves.
+function(glob_escaped var path)
+  string(REPLACE "[" "[[]" path "${path}")
+  string(REPLACE "*" "[*]" path "${path}")
+  string(REPLACE "?" "[?]" path "${path}")
+  set(${var} "${path}" PARENT_SCOPE)
+endfunction()
+
 # step(<what> <command>...): runs it and fails the check if it fails; its
 # output is left in `out`.
 function(step what)
@@ -65,4 +74,33 @@ function(require_tool path name)
     endif()
     message(FATAL_ERROR "skipped: ${name} not found")
   endif()
+endfunction()
+
+# pkg_config_consumer(<pc_dir>): compiles and runs the consumer with what
+# `pkg-config --cflags simple_calculator` says, the .pc file found in
+# <pc_dir>. Needs PKG_CONFIG and CXX; leaves the include directories it gave
+# in `include_dirs`.
+function(pkg_config_consumer pc_dir)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  step("pkg-config" ${PKG_CONFIG} --cflags simple_calculator)
+  separate_arguments(cflags UNIX_COMMAND "${out}")
+  set(consumer ${WORK_DIR}/consumer${EXE_SUFFIX})
+  step("compiling the consumer with ${cflags}" ${CXX} -std=c++20 ${cflags}
+       ${SOURCE_DIR}/tests/build_checks/consumer/consumer.cpp -o ${consumer})
+  step("the consumer" ${consumer})
+  list(FILTER cflags INCLUDE REGEX "^-I")
+  list(TRANSFORM cflags REPLACE "^-I" "")
+  set(include_dirs ${cflags} PARENT_SCOPE)
+endfunction()
+
+# find_package_consumer(<prefix> <dir>): configures, builds and runs the
+# consumer in WORK_DIR/<dir>, with find_package(simple_calculator) looking in
+# <prefix>.
+function(find_package_consumer prefix dir)
+  step("configuring the consumer"
+       ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${WORK_DIR}/${dir}
+       ${configure} -DHOW=find_package -DCMAKE_PREFIX_PATH=${prefix})
+  step("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/${dir} --config ${CONFIG})
+  built(consumer ${WORK_DIR}/${dir} consumer)
+  step("the consumer" ${consumer})
 endfunction()

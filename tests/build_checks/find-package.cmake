@@ -5,10 +5,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 step("installing the development files" ${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG}
      --prefix ${WORK_DIR}/prefix --component development)
-step("configuring the consumer"
-     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${WORK_DIR}/build
-     ${configure} -DHOW=find_package -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
-step("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build --config ${CONFIG})
-built(consumer ${WORK_DIR}/build consumer)
-step("the consumer" ${consumer})
+find_package_consumer(${WORK_DIR}/prefix build)
 file(REMOVE_RECURSE ${WORK_DIR})

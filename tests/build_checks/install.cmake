@@ -16,7 +16,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+string(REPLACE "[" "[[]" prefix_glob "${PREFIX}")  # a bracket in the path matches itself
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${prefix_glob}/*")
 list(SORT installed)
 string(REPLACE "|" ";" expected "${EXPECTED}")
 list(SORT expected)
