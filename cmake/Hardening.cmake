@@ -20,54 +20,38 @@ endif()
 set(check_source [=[
 #include <cstdio>
 #include <cstring>
+#include <exception>
 int main(int argc, char** argv) {
+  std::set_terminate(nullptr);
   char name[32] = {};
   std::strncpy(name, argv[0], sizeof name - 1);
   return std::puts(name) + argc;
 }
 ]=])
-# Appends to the list VAR each of the flags after it with which check_source
-# (a stack array, a checked string call) compiles and links with no warning,
-# the flag on the compile and the link line with those already in VAR.
-function(keep_supported_flags var)
-  set(kept ${${var}})
-  foreach(flag IN LISTS ARGN)
-    string(MAKE_C_IDENTIFIER "SIMPLE_CALCULATOR_HAVE${flag}" have)
-    list(JOIN kept " " compile)
-    set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE ${compile} ${flag}")
-    set(CMAKE_REQUIRED_LINK_OPTIONS ${kept} ${flag})
-    set(CMAKE_REQUIRED_QUIET ON)
-    check_cxx_source_compiles("${check_source}" ${have})
-    if(${have})
-      list(APPEND kept ${flag})
-    endif()
-  endforeach()
-  set(${var} ${kept} PARENT_SCOPE)
+# Sets VAR to whether check_source (a stack array, a checked string call, a
+# call into the C++ runtime) compiles and links with no warning, with the compile flags FLAGS on the
+# compile and the link line and the link options LINK.
+function(probe_flags var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FLAGS;LINK")
+  list(JOIN arg_FLAGS " " flags)
+  set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE ${flags}")
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${arg_FLAGS} ${arg_LINK})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("${check_source}" ${var})
 endfunction()
 
-set(hardening "")
-keep_supported_flags(hardening
-  -fstack-protector-strong
-  -fstack-clash-protection
-  -fcf-protection=full           # x86
-  -mbranch-protection=standard)  # aarch64
-target_compile_options(simple_calculator_defaults INTERFACE ${hardening})
-# Checked string and memory calls, where the optimizer can see sizes; ASan
-# checks them its own way.
-set(fortify ${hardening})
+# The flags wanted where the processor has what they protect with; the
+# checked calls (_FORTIFY_SOURCE) where the optimizer can see sizes, but not
+# with ASan, which checks them its own way.
+set(wanted -fstack-protector-strong -fstack-clash-protection)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+  list(APPEND wanted -fcf-protection=full)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  list(APPEND wanted -mbranch-protection=standard)
+endif()
 if(NOT SIMPLE_CALCULATOR_SANITIZE)
-  keep_supported_flags(fortify -D_FORTIFY_SOURCE=3)
+  list(APPEND wanted -D_FORTIFY_SOURCE=3)
 endif()
-if("-D_FORTIFY_SOURCE=3" IN_LIST fortify)
-  target_compile_options(simple_calculator_defaults INTERFACE
-    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
-endif()
-target_compile_definitions(simple_calculator_defaults INTERFACE _GLIBCXX_ASSERTIONS)
-if("-fstack-protector-strong" IN_LIST hardening)
-  # MinGW links the guard's runtime only when the link line asks for it too.
-  target_link_options(simple_calculator_defaults INTERFACE -fstack-protector-strong)
-endif()
-
 # Linker protections: ELF's read-only relocations with immediate binding (no
 # writable GOT left) and a stack that is never executable; on Windows, address
 # randomisation, no-execute data and terminal-server awareness. A WebAssembly
@@ -78,9 +62,63 @@ if(WIN32)
 elseif(NOT WASI)
   set(linker_hardening "LINKER:-z,relro,-z,now,-z,noexecstack")
 endif()
-if(linker_hardening)
-  check_linker_flag(CXX "${linker_hardening}" SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
-  if(SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
-    target_link_options(simple_calculator_defaults INTERFACE "${linker_hardening}")
+
+# The static link that StaticLinking.cmake asks about, where it asks (at the
+# top level, without the sanitizers, where a program can link either way):
+# probed here in the same go, it is then known there.
+set(static "")
+if(NOT MINGW AND NOT WASI AND NOT APPLE AND NOT SIMPLE_CALCULATOR_SANITIZE
+   AND NOT SIMPLE_CALCULATOR_SANITIZE_THREAD AND NOT DEFINED SIMPLE_CALCULATOR_STATIC_LINKS)
+  set(static -static)
+endif()
+
+# All of them in one probe, named after what it tried; where that fails,
+# again without the static link, and then each on its own, a flag with those
+# already kept.
+string(SHA1 set "${wanted};${linker_hardening};${static}")
+string(SUBSTRING ${set} 0 8 set)
+probe_flags(SIMPLE_CALCULATOR_HAVE_HARDENING_${set} FLAGS ${wanted} LINK ${linker_hardening} ${static})
+if(NOT SIMPLE_CALCULATOR_HAVE_HARDENING_${set} AND static)
+  set(static "")
+  string(SHA1 set "${wanted};${linker_hardening}")
+  string(SUBSTRING ${set} 0 8 set)
+  probe_flags(SIMPLE_CALCULATOR_HAVE_HARDENING_${set} FLAGS ${wanted} LINK ${linker_hardening})
+endif()
+if(SIMPLE_CALCULATOR_HAVE_HARDENING_${set})
+  set(kept ${wanted})
+  if(static)
+    set(SIMPLE_CALCULATOR_STATIC_LINKS 1 CACHE INTERNAL "Whether a static C++ program links")
   endif()
+else()
+  set(kept "")
+  foreach(flag IN LISTS wanted)
+    string(MAKE_C_IDENTIFIER "SIMPLE_CALCULATOR_HAVE${flag}" have)
+    probe_flags(${have} FLAGS ${kept} ${flag})
+    if(${have})
+      list(APPEND kept ${flag})
+    endif()
+  endforeach()
+  if(linker_hardening)
+    check_linker_flag(CXX "${linker_hardening}" SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
+    if(NOT SIMPLE_CALCULATOR_HAVE_LINKER_HARDENING)
+      set(linker_hardening "")
+    endif()
+  endif()
+endif()
+
+set(hardening ${kept})
+list(REMOVE_ITEM hardening -D_FORTIFY_SOURCE=3)
+target_compile_options(simple_calculator_defaults INTERFACE ${hardening})
+if("-D_FORTIFY_SOURCE=3" IN_LIST kept)
+  target_compile_options(simple_calculator_defaults INTERFACE
+    "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+endif()
+target_compile_definitions(simple_calculator_defaults INTERFACE _GLIBCXX_ASSERTIONS)
+if("-fstack-protector-strong" IN_LIST hardening)
+  # MinGW links the guard's runtime only when the link line asks for it too.
+  target_link_options(simple_calculator_defaults INTERFACE -fstack-protector-strong)
+endif()
+
+if(linker_hardening)
+  target_link_options(simple_calculator_defaults INTERFACE "${linker_hardening}")
 endif()

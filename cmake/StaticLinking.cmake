@@ -5,9 +5,10 @@
 # links them as chosen. A static program starts without the dynamic loader:
 # most of a run's cost. At the top level the default is ON wherever a small
 # C++ program links statically with this build's compiler and flags (checked
-# once), and OFF elsewhere, which one line says. As a subproject it is OFF:
+# once, by Hardening.cmake's probe where it runs first), and OFF elsewhere,
+# which one line says. As a subproject it is OFF:
 # the consumer decides. Apple's linker links no static program; the sanitizers
-# need the dynamic runtimes; MSVC's static runtime is /MT; MinGW's and WASI's
+# need the dynamic runtimes (so neither probes); MSVC's static runtime is /MT; MinGW's and WASI's
 # programs are always static.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -15,13 +16,15 @@ include(CheckLinkerFlag)
 set(static_links OFF)
 if(MSVC OR MINGW OR WASI)
   set(static_links ON)
-elseif(NOT APPLE AND (PROJECT_IS_TOP_LEVEL OR SIMPLE_CALCULATOR_LINK_STATIC))
+elseif(NOT APPLE AND NOT SIMPLE_CALCULATOR_SANITIZE AND NOT SIMPLE_CALCULATOR_SANITIZE_THREAD
+       AND (PROJECT_IS_TOP_LEVEL OR SIMPLE_CALCULATOR_LINK_STATIC))
   set(CMAKE_REQUIRED_LINK_OPTIONS -static)
   set(CMAKE_REQUIRED_QUIET ON)
+  # A call into the C++ runtime that no optimizer drops, in a source that
+  # costs next to nothing to compile.
   check_cxx_source_compiles([[
-#include <cstdio>
-#include <string>
-int main(int argc, char**) { return std::puts(std::to_string(argc).c_str()) < 0; }
+#include <exception>
+int main() { std::set_terminate(nullptr); }
 ]] SIMPLE_CALCULATOR_STATIC_LINKS)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
   unset(CMAKE_REQUIRED_QUIET)

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // Makes three divisions and writes each result pair as one line.
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -23,7 +22,7 @@ class Line {
     char* end = std::to_chars(bytes_.data(), bytes_.data() + kDigits, quotient).ptr;
     *end++ = ' ';
     const std::string_view text = err.message().substr(0, kText);
-    end = std::copy(text.begin(), text.end(), end);
+    end += text.copy(end, text.size());
     *end++ = '\n';
     size_ = static_cast<std::size_t>(end - bytes_.data());
   }
