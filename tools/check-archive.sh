@@ -39,7 +39,7 @@ fi
 
 status=0
 "$@" "$work/$name/$program" >"$work/out" || status=$?
-if [[ $status != 0 ]] || ! printf '2 <nil>\n0 division by zero\n2 <nil>\n' | cmp -s - "$work/out"; then
+if [[ $status != 0 ]] || ! cmp -s "$(dirname "$0")/../tests/expected-output.txt" "$work/out"; then
   echo "$archive: $program exited $status and wrote:" >&2
   od -c "$work/out" >&2
   exit 1

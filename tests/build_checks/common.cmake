@@ -37,10 +37,12 @@ function(built var dir name)
   endif()
 endfunction()
 
-# expect_output(<program>): it must write the 35 bytes and exit 0.
+# expect_output(<program>): it must write what tests/expected-output.txt
+# holds and exit 0.
 function(expect_output program)
+  file(READ ${SOURCE_DIR}/tests/expected-output.txt expected)
   execute_process(COMMAND "${program}" OUTPUT_VARIABLE output RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT output STREQUAL "2 <nil>\n0 division by zero\n2 <nil>\n")
+  if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
     message(FATAL_ERROR "${program} exited ${status} and wrote:\n${output}")
   endif()
 endfunction()

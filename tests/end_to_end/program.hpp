@@ -17,10 +17,16 @@
 
 namespace program {
 
-// The whole output of one run: three lines, 35 bytes.
-inline constexpr std::array<std::string_view, 3> kLines = {"2 <nil>\n", "0 division by zero\n",
-                                                           "2 <nil>\n"};
-inline constexpr std::string_view kOutput = "2 <nil>\n0 division by zero\n2 <nil>\n";
+// The lines of kOutput, each with its line feed.
+inline constexpr std::array<std::string_view, 3> kLines = [] {
+  std::array<std::string_view, 3> lines{};
+  std::string_view rest = kOutput;
+  for (auto& line : lines) {
+    line = rest.substr(0, rest.find('\n') + 1);
+    rest.remove_prefix(line.size());
+  }
+  return lines;
+}();
 
 // A launch of `path`, through the launcher if there is one, with no arguments
 // and an empty environment. Limits are prlimit's options ("--fsize=12"): they
