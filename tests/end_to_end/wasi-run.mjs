@@ -8,8 +8,13 @@
 // the like, or importing 'node:process', which builds them): making one
 // turns a pipe non-blocking, and the program's writes would fail where they
 // should wait. Messages go straight to fd 2.
-import { readFile } from 'node:fs/promises';
-import { writeSync } from 'node:fs';
+//
+// The whole module is compiled before the program starts, at once and on
+// this thread: V8 would otherwise compile each function when first called
+// and optimise it later, and short of memory that fails, or waits forever,
+// with the program half run. Here it fails first, saying so, exit status 70.
+import { readFileSync, writeSync } from 'node:fs';
+import { setFlagsFromString } from 'node:v8';
 
 // node:wasi is experimental: keep that warning off the program's standard
 // error, and let any other through.
@@ -38,6 +43,14 @@ const wasi = new WASI({
   stderr: 2,
   returnOnExit: true,
 });
-const module = await WebAssembly.compile(await readFile(program));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+let instance;
+try {
+  setFlagsFromString('--no-wasm-lazy-compilation');
+  setFlagsFromString('--no-wasm-tier-up');
+  instance = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(program)),
+                                      wasi.getImportObject());
+} catch (error) {
+  writeSync(2, `wasi-run.mjs: ${program} cannot start: ${error.message}\n`);
+  process.exit(70);
+}
 process.exitCode = wasi.start(instance);
