@@ -1,20 +1,47 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# A first plain configure asks the compiler once: one probe tries the
-# hardening flags, the linker's protections and the static link together.
-# Where the static link fails, two more: the set without it, and the static
-# link alone, which then says why.
+# A first plain configure asks the compiler as little as it can: one probe
+# tries the hardening flags, the linker's protections and the static link
+# together. Where the static link fails, the set is tried again without it,
+# and the static link alone once more, to say why. Only where the set fails
+# even so are its flags tried one at a time, and then one of them must fail.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 step("a plain configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${configure})
 file(STRINGS ${WORK_DIR}/build/CMakeCache.txt probes REGEX "^//Test SIMPLE_CALCULATOR_")
-file(STRINGS ${WORK_DIR}/build/CMakeCache.txt static REGEX "^SIMPLE_CALCULATOR_STATIC_LINKS:")
+file(STRINGS ${WORK_DIR}/build/CMakeCache.txt answers REGEX "^SIMPLE_CALCULATOR_(HAVE|STATIC)")
+set(sets_passed "")
+set(one_by_one "")
+set(one_failed OFF)
+set(static_failed OFF)
+foreach(answer IN LISTS answers)
+  string(REGEX MATCH "^([A-Za-z0-9_]+):[A-Z]+=(.*)$" _ "${answer}")
+  set(name ${CMAKE_MATCH_1})
+  set(passed ${CMAKE_MATCH_2})
+  if(name MATCHES "^SIMPLE_CALCULATOR_HAVE_HARDENING_")
+    if(passed)
+      list(APPEND sets_passed ${name})
+    endif()
+  elseif(name STREQUAL "SIMPLE_CALCULATOR_STATIC_LINKS")
+    if(NOT passed)
+      set(static_failed ON)
+    endif()
+  else()
+    list(APPEND one_by_one ${name})
+    if(NOT passed)
+      set(one_failed ON)
+    endif()
+  endif()
+endforeach()
+list(LENGTH probes count)
 set(expected 1)
-if(NOT static MATCHES "=1$")
+if(static_failed)
   set(expected 3)
 endif()
-list(LENGTH probes count)
-if(NOT count EQUAL expected)
-  list(JOIN probes "\n  " probes)
-  message(FATAL_ERROR "${count} probes, not ${expected}:\n  ${probes}\n${static}")
+list(JOIN probes "\n  " shown)
+if(sets_passed AND NOT count EQUAL expected)
+  message(FATAL_ERROR "${count} probes, not ${expected}:\n  ${shown}")
+elseif(NOT sets_passed AND NOT one_failed)
+  message(FATAL_ERROR "the set failed, but each of its flags passed:\n  ${shown}\n${answers}")
 endif()
+message(STATUS "${count} probes:\n  ${shown}")
 file(REMOVE_RECURSE ${WORK_DIR})
