@@ -18,15 +18,10 @@
 
 namespace process::detail {
 
-std::optional<std::uint64_t> taken(const std::vector<std::int64_t>& answers, std::size_t n,
-                                   std::uint64_t size) {
-  if (n >= answers.size()) {
-    return size;
-  }
-  if (answers[n] == kFails) {
-    return std::nullopt;
-  }
-  return std::min(static_cast<std::uint64_t>(answers[n]), size);
+Answer answer(const std::vector<Answer>& answers, std::size_t n, std::uint64_t size) {
+  Answer a = n < answers.size() ? answers[n] : Answer{};
+  a.takes = std::min(a.takes, size);
+  return a;
 }
 
 std::filesystem::path scratchPath(const char* what) {

@@ -36,10 +36,27 @@ enum class Stdout {
                    // Launch::notifier; Windows: as the child's debugger)
 };
 
-// How a Scripted output answers a write: the number of bytes it takes (all of
-// them, if more), or kFails, which fails it as a broken device would (EIO;
-// STATUS_UNEXPECTED_IO_ERROR).
-inline constexpr std::int64_t kFails = -1;
+// How a Scripted output answers a write: it takes some of the bytes offered
+// (all of them, if fewer), or fails the write with an error, as the system
+// names it (POSIX errno; Windows NTSTATUS).
+enum class WriteError {
+  None,
+  Again,        // EAGAIN: a full non-blocking output (Windows: none taken, as
+                // a full non-blocking pipe answers)
+  Interrupted,  // EINTR (Windows: STATUS_CANCELLED)
+  Io,           // EIO: a broken device (STATUS_UNEXPECTED_IO_ERROR)
+  NoSpace,      // ENOSPC (STATUS_DISK_FULL)
+  BrokenPipe,   // EPIPE (STATUS_PIPE_CLOSING, what a pipe without reader gives)
+  TooLarge,     // EFBIG (STATUS_FILE_TOO_LARGE)
+};
+
+struct Answer {
+  std::uint64_t takes = UINT64_MAX;  // bytes taken, when it does not fail
+  WriteError fails = WriteError::None;
+};
+
+inline constexpr Answer takes(std::uint64_t bytes) { return {bytes, WriteError::None}; }
+inline constexpr Answer fails(WriteError error) { return {0, error}; }
 
 struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
@@ -48,7 +65,7 @@ struct Launch {
   std::string stdinText;              // fed to the child from a file
   std::uint64_t counterStart = 0;     // the Counter's value when the child starts
   std::size_t catchUpAt = 0;          // see StalledRecords
-  std::vector<std::int64_t> answers;  // Scripted's, one a write; later ones take all
+  std::vector<Answer> answers;        // Scripted's, one a write; later ones take all
   std::string notifier;               // tests/end_to_end/notify_writes (Linux)
 };
 
@@ -75,10 +92,9 @@ std::string noTerminal();
 
 namespace detail {
 
-// How many of the `size` bytes that a Scripted output's write number `n`
-// (from 0) offers it takes, as `answers` says; none if it fails the write.
-std::optional<std::uint64_t> taken(const std::vector<std::int64_t>& answers, std::size_t n,
-                                   std::uint64_t size);
+// How a Scripted output answers its write number `n` (from 0) of `size`
+// bytes: as `answers` says, taking no more than offered; past them, all.
+Answer answer(const std::vector<Answer>& answers, std::size_t n, std::uint64_t size);
 
 // A fresh path in the temporary directory; `what` ends its name.
 std::filesystem::path scratchPath(const char* what);

@@ -174,16 +174,36 @@ Offer offered(const seccomp_notif& call) {
           args[2]};
 }
 
+int errnoOf(WriteError error) {
+  switch (error) {
+    case WriteError::None:
+      return 0;
+    case WriteError::Again:
+      return EAGAIN;
+    case WriteError::Interrupted:
+      return EINTR;
+    case WriteError::Io:
+      return EIO;
+    case WriteError::NoSpace:
+      return ENOSPC;
+    case WriteError::BrokenPipe:
+      return EPIPE;
+    case WriteError::TooLarge:
+      return EFBIG;
+  }
+  return EIO;
+}
+
 // Answers each write to fd 1 that `listener` holds as `answers` says, until
 // the child has ended; returns what each offered.
 std::vector<std::string> superviseWrites(int listener, pid_t child,
-                                         const std::vector<std::int64_t>& answers) {
+                                         const std::vector<Answer>& answers) {
   // The kernel's structures may have grown since these headers: room for that.
   struct Call {
     seccomp_notif notif;
     std::array<std::byte, 256> spare;
   } call{};
-  struct Answer {
+  struct Reply {
     seccomp_notif_resp resp;
     std::array<std::byte, 256> spare;
   } answer{};
@@ -217,10 +237,11 @@ std::vector<std::string> superviseWrites(int listener, pid_t child,
     }
     answer = {};
     answer.resp.id = call.notif.id;
-    if (const auto n = detail::taken(answers, writes.size(), offer.size)) {
-      answer.resp.val = static_cast<std::int64_t>(*n);
+    const Answer scripted = detail::answer(answers, writes.size(), offer.size);
+    if (scripted.fails == WriteError::None) {
+      answer.resp.val = static_cast<std::int64_t>(scripted.takes);
     } else {
-      answer.resp.error = -EIO;
+      answer.resp.error = -errnoOf(scripted.fails);
     }
     writes.push_back(std::move(offer.bytes));
     checkErrno(::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0 || errno == ENOENT,

@@ -203,7 +203,7 @@ std::string drain(const Handle& read) {
 // value of ours, since it inherited it.
 class WriteDebugger {
  public:
-  WriteDebugger(HANDLE stdoutValue, const std::vector<std::int64_t>& answers)
+  WriteDebugger(HANDLE stdoutValue, const std::vector<Answer>& answers)
       : stdout_(stdoutValue), answers_(answers) {}
 
   // Handles the child's debug events until it has exited; returns what each
@@ -253,7 +253,27 @@ class WriteDebugger {
  private:
   static constexpr BYTE kBreakpoint = 0xCC;
   static constexpr DWORD kTrapFlag = 0x100;
-  static constexpr LONG kUnexpectedIoError = static_cast<LONG>(0xC00000E9);
+
+  // The NTSTATUS with which NtWriteFile answers so; STATUS_SUCCESS (0) where
+  // it takes bytes, as a full non-blocking pipe does, taking none.
+  static ULONG statusOf(WriteError error) {
+    switch (error) {
+      case WriteError::None:
+      case WriteError::Again:
+        return 0;
+      case WriteError::Interrupted:
+        return 0xC0000120;  // STATUS_CANCELLED
+      case WriteError::Io:
+        return 0xC00000E9;  // STATUS_UNEXPECTED_IO_ERROR
+      case WriteError::NoSpace:
+        return 0xC000007F;  // STATUS_DISK_FULL
+      case WriteError::BrokenPipe:
+        return 0xC00000B1;  // STATUS_PIPE_CLOSING
+      case WriteError::TooLarge:
+        return 0xC0000904;  // STATUS_FILE_TOO_LARGE
+    }
+    return 0xC00000E9;
+  }
 
   void read(std::uintptr_t address, void* to, std::size_t size) const {
     SIZE_T n = 0;
@@ -324,13 +344,15 @@ class WriteDebugger {
       const std::uint64_t size = stack[7] & 0xFFFF'FFFFU;  // a ULONG
       std::string bytes(std::min<std::uint64_t>(size, 4096), '\0');
       read(stack[6], bytes.data(), bytes.size());
-      if (const auto n = detail::taken(answers_, writes_.size(), size)) {
-        const std::array<std::uint64_t, 2> ioStatus{0, *n};  // STATUS_SUCCESS, the count
+      const Answer scripted = detail::answer(answers_, writes_.size(), size);
+      const ULONG status = statusOf(scripted.fails);
+      if (status == 0) {  // STATUS_SUCCESS, and the count taken
+        const std::array<std::uint64_t, 2> ioStatus{0, scripted.fails == WriteError::None
+                                                           ? scripted.takes
+                                                           : 0};
         write(stack[5], ioStatus.data(), sizeof ioStatus);
-        context.Rax = 0;  // STATUS_SUCCESS
-      } else {
-        context.Rax = static_cast<DWORD64>(static_cast<ULONG>(kUnexpectedIoError));
       }
+      context.Rax = status;
       writes_.push_back(std::move(bytes));
       context.Rip = stack[0];  // return to the caller, the write not made
       context.Rsp += sizeof(std::uint64_t);
@@ -341,7 +363,7 @@ class WriteDebugger {
   }
 
   HANDLE stdout_;
-  const std::vector<std::int64_t>& answers_;
+  const std::vector<Answer>& answers_;
   const std::uintptr_t ntWriteFile_ =
       std::bit_cast<std::uintptr_t>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtWriteFile"));
   HANDLE process_ = nullptr;

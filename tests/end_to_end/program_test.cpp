@@ -3,7 +3,9 @@
 // End-to-end tests of the built program that hold on every platform.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -65,13 +67,23 @@ TEST(WriteBoundariesTest, EachLineIsOneWrite) {
 }
 
 // Each write held and answered as a script says: however a write ends, each
-// line is offered once, in one write, and the next line still follows.
+// line is offered once, in one write, and the next line still follows. Each
+// case writes out the writes it expects to be offered, in turn.
 struct ScriptCase {
   const char* name;
-  std::vector<std::int64_t> answers;  // for the writes in turn; later ones take all
+  std::vector<process::Answer> answers;  // for the writes in turn; later ones take all
+  std::vector<std::string> offers;
+  // Where Node.js's WASI offers more: it writes the rest of a short write
+  // itself, and tries a write again after EINTR (libuv).
+  std::optional<std::vector<std::string>> offersThroughNode;
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+// Line `i` of the output, from its byte `from`.
+std::string line(std::size_t i, std::size_t from = 0) {
+  return std::string(program::kLines.at(i).substr(from));
+}
 
 class ScriptedWriteTest : public testing::TestWithParam<ScriptCase> {};
 
@@ -91,33 +103,47 @@ TEST_P(ScriptedWriteTest, EachLineIsOfferedOnce) {
   }
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
-  // Each line once. Where a write is cut short, a launcher that finishes short
-  // writes tries the rest itself, until it is taken or fails; the program never.
-  std::vector<std::string> expected;
-  for (std::string_view rest : program::kLines) {
-    for (;;) {
-      expected.emplace_back(rest);
-      const auto took = process::detail::taken(c.answers, expected.size() - 1, rest.size());
-      if (!program::kLauncherFinishesShortWrites || !took || *took == 0 || *took == rest.size()) {
-        break;
-      }
-      rest.remove_prefix(*took);
-    }
-  }
-  EXPECT_EQ(outcome.records, expected);
+  EXPECT_EQ(outcome.records, program::kLauncherFinishesShortWrites && c.offersThroughNode
+                                 ? *c.offersThroughNode
+                                 : c.offers);
   EXPECT_EQ(outcome.out, "") << "written past the script";
   EXPECT_EQ(outcome.err, "");
 }
+
+using process::fails;
+using process::takes;
+using process::WriteError;
 
 // A write that takes nothing is short as well. After the short second write
 // every write fails, so that a launcher that finishes it gives up.
 INSTANTIATE_TEST_SUITE_P(
     Answers, ScriptedWriteTest,
-    testing::Values(ScriptCase{"AllTaken", {}}, ScriptCase{"FirstFails", {process::kFails}},
-                    ScriptCase{"EveryWriteFails",
-                               {process::kFails, process::kFails, process::kFails}},
-                    ScriptCase{"NothingTaken", {0, 0, 0}},
-                    ScriptCase{"SecondCutShort", {8, 4, process::kFails, process::kFails}}),
+    testing::Values(
+        ScriptCase{"AllTaken", {}, {line(0), line(1), line(2)}, {}},
+        ScriptCase{"FirstFails", {fails(WriteError::Io)}, {line(0), line(1), line(2)}, {}},
+        ScriptCase{"EveryWriteFails",
+                   {fails(WriteError::Io), fails(WriteError::Io), fails(WriteError::Io)},
+                   {line(0), line(1), line(2)},
+                   {}},
+        ScriptCase{"NothingTaken", {takes(0), takes(0), takes(0)}, {line(0), line(1), line(2)}, {}},
+        ScriptCase{"SecondCutShort",
+                   {takes(8), takes(4), fails(WriteError::Io), fails(WriteError::Io)},
+                   {line(0), line(1), line(2)},
+                   {{line(0), line(1), line(1, 4), line(2)}}},
+        // Refused as a full non-blocking output would refuse it: not tried again.
+        ScriptCase{"FirstRefusedForNow", {fails(WriteError::Again)}, {line(0), line(1), line(2)}, {}},
+        ScriptCase{"FirstInterrupted",
+                   {fails(WriteError::Interrupted)},
+                   {line(0), line(1), line(2)},
+                   {{line(0), line(0), line(1), line(2)}}},
+        ScriptCase{"SecondFindsNoSpace",
+                   {takes(8), fails(WriteError::NoSpace)},
+                   {line(0), line(1), line(2)},
+                   {}},
+        ScriptCase{"ReaderGoneThenFileTooLarge",
+                   {fails(WriteError::BrokenPipe), fails(WriteError::TooLarge)},
+                   {line(0), line(1), line(2)},
+                   {}}),
     [](const testing::TestParamInfo<ScriptCase>& paramInfo) {
       return std::string(paramInfo.param.name);
     });
