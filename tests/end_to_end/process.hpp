@@ -76,8 +76,10 @@ struct Outcome {
   std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal),
                     // or past the script (Scripted)
   std::string err;  // bytes written to standard error
-  std::vector<std::string> records;  // what each write carried (Records, SmallRecords,
-                                     // StalledRecords), or offered (Scripted)
+  std::vector<std::string> records;  // what each record received carried (Records,
+                                     // SmallRecords, StalledRecords)
+  std::vector<std::string> offers;   // what each write offered, whatever its answer
+                                     // (Scripted)
   std::uint64_t counter = 0;         // the Counter's value at the end
 };
 

@@ -466,7 +466,7 @@ Outcome run(const Launch& launch) {
   if (launch.out == Stdout::Scripted) {
 #if defined(__x86_64__) || defined(_M_X64)
     try {
-      outcome.records = WriteDebugger(stdoutValue, launch.answers).run();
+      outcome.offers = WriteDebugger(stdoutValue, launch.answers).run();
     } catch (...) {
       TerminateProcess(process.get(), 1);  // not left stopped at a write
       throw;

@@ -103,7 +103,7 @@ TEST_P(ScriptedWriteTest, EachLineIsOfferedOnce) {
   }
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.records, program::kLauncherFinishesShortWrites && c.offersThroughNode
+  EXPECT_EQ(outcome.offers, program::kLauncherFinishesShortWrites && c.offersThroughNode
                                  ? *c.offersThroughNode
                                  : c.offers);
   EXPECT_EQ(outcome.out, "") << "written past the script";
