@@ -62,11 +62,11 @@ struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
-  std::string stdinText;              // fed to the child from a file
-  std::uint64_t counterStart = 0;     // the Counter's value when the child starts
-  std::size_t catchUpAt = 0;          // see StalledRecords
-  std::vector<Answer> answers;        // Scripted's, one a write; later ones take all
-  std::string notifier;               // tests/end_to_end/notify_writes (Linux)
+  std::string stdinText;           // fed to the child from a file
+  std::uint64_t counterStart = 0;  // the Counter's value when the child starts
+  std::size_t catchUpAt = 0;       // see StalledRecords
+  std::vector<Answer> answers;     // Scripted's, one a write; later ones take all
+  std::string notifier;            // tests/end_to_end/notify_writes (Linux)
 };
 
 struct Outcome {

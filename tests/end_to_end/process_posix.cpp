@@ -123,7 +123,6 @@ Ends counterEnds(std::uint64_t start) {
 // Where notify_writes finds the socket that takes its listener.
 constexpr int kNotifierSocket = 3;
 
-
 // A pseudo-terminal in raw mode: it passes the bytes through as written.
 Ends terminalEnds() {
   Ends ends;

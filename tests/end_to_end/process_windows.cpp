@@ -191,7 +191,6 @@ std::string drain(const Handle& read) {
   return bytes;
 }
 
-
 }  // namespace
 
 // Windows names its locales otherwise; no Windows case asks for one.

@@ -179,7 +179,7 @@ TEST(LauncherMemoryLimitTest, ProgramRunsWholeOrNotAtAll) {
     ASSERT_FALSE(program::toolsRequired()) << "prlimit not found";
     GTEST_SKIP() << "prlimit not found";
   }
-  constexpr std::uint64_t kMiB = 1024 * 1024;
+  constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
   // Whether the program ran whole at this limit; fails the test if it ran in part.
   const auto runsWhole = [](std::uint64_t limit) {
     const auto outcome =
@@ -206,7 +206,7 @@ TEST(LauncherMemoryLimitTest, ProgramRunsWholeOrNotAtAll) {
   }
   ASSERT_TRUE(first) << "the program never ran below 128 MiB";
   std::size_t whole = 0;
-  for (std::uint64_t limit = *first - 2 * kMiB; limit <= *first + 4 * kMiB; limit += 32 * 1024) {
+  for (std::uint64_t limit = *first - 2 * kMiB; limit <= *first + 4 * kMiB; limit += kMiB / 32) {
     whole += runsWhole(limit) ? 1U : 0U;
   }
   std::cout << "Node.js ran the program first at " << *first / kMiB << " MiB; around it, whole at "

@@ -104,8 +104,8 @@ TEST_P(ScriptedWriteTest, EachLineIsOfferedOnce) {
   ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.offers, program::kLauncherFinishesShortWrites && c.offersThroughNode
-                                 ? *c.offersThroughNode
-                                 : c.offers);
+                                ? *c.offersThroughNode
+                                : c.offers);
   EXPECT_EQ(outcome.out, "") << "written past the script";
   EXPECT_EQ(outcome.err, "");
 }
@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {line(0), line(1), line(2)},
                    {{line(0), line(1), line(1, 4), line(2)}}},
         // Refused as a full non-blocking output would refuse it: not tried again.
-        ScriptCase{"FirstRefusedForNow", {fails(WriteError::Again)}, {line(0), line(1), line(2)}, {}},
+        ScriptCase{
+            "FirstRefusedForNow", {fails(WriteError::Again)}, {line(0), line(1), line(2)}, {}},
         ScriptCase{"FirstInterrupted",
                    {fails(WriteError::Interrupted)},
                    {line(0), line(1), line(2)},

@@ -175,9 +175,7 @@ class WriteDebugger {
       const Answer scripted = answer(answers_, writes_.size(), size);
       const ULONG status = statusOf(scripted.fails);
       if (status == 0) {  // STATUS_SUCCESS, and the count taken
-        const std::array<std::uint64_t, 2> ioStatus{0, scripted.fails == WriteError::None
-                                                           ? scripted.takes
-                                                           : 0};
+        const std::array<std::uint64_t, 2> ioStatus{0, scripted.takes};
         write(stack[5], ioStatus.data(), sizeof ioStatus);
       }
       context.Rax = status;
@@ -209,7 +207,8 @@ std::vector<std::string> debugWrites(void* childStdout, const std::vector<Answer
 
 #else
 
-std::vector<std::string> debugWrites(void* /*childStdout*/, const std::vector<Answer>& /*answers*/) {
+std::vector<std::string> debugWrites(void* /*childStdout*/,
+                                     const std::vector<Answer>& /*answers*/) {
   throw std::invalid_argument("no Scripted outside x86-64");
 }
 
