@@ -85,9 +85,6 @@ struct Outcome {
 
 Outcome run(const Launch& launch);
 
-// Whether the system has the named POSIX locale ("de_DE.UTF-8").
-bool hasLocale(const std::string& name);
-
 // Why no pseudo-terminal opens here ("pseudo-terminal: No such device"), or
 // empty where one does.
 std::string noTerminal();

@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <clocale>
 
 #if defined(__linux__)
 #include <sys/eventfd.h>
@@ -292,15 +291,6 @@ void defaultSignals(posix_spawnattr_t& attr) {
 }
 
 }  // namespace
-
-bool hasLocale(const std::string& name) {
-  locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
-  if (locale == locale_t{}) {
-    return false;
-  }
-  ::freelocale(locale);
-  return true;
-}
 
 std::string noTerminal() {
   try {

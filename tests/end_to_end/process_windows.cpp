@@ -193,9 +193,6 @@ std::string drain(const Handle& read) {
 
 }  // namespace
 
-// Windows names its locales otherwise; no Windows case asks for one.
-bool hasLocale(const std::string& /*name*/) { return false; }
-
 std::string noTerminal() { return "no pseudo-terminal on Windows"; }
 
 Outcome run(const Launch& launch) {

@@ -51,6 +51,10 @@ inline process::Launch launch(process::Stdout out = process::Stdout::File,
 // where SIMPLE_CALCULATOR_REQUIRE_TOOLS is set (in CI), every check runs.
 inline bool toolsRequired() { return std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS") != nullptr; }
 
+// Whether the system has the named POSIX locale ("de_DE.UTF-8"); Windows
+// names its locales otherwise, and no Windows case asks for one.
+bool hasLocale(const std::string& name);
+
 // Why a run cannot have this standard output here, or empty where it can.
 inline std::string unavailable(process::Stdout out) {
   return out == process::Stdout::Terminal ? process::noTerminal() : std::string();

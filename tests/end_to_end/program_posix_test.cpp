@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,19 @@
 
 #include "process.hpp"
 #include "program.hpp"
+
+namespace program {
+
+bool hasLocale(const std::string& name) {
+  locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+  if (locale == locale_t{}) {
+    return false;
+  }
+  ::freelocale(locale);
+  return true;
+}
+
+}  // namespace program
 
 namespace {
 

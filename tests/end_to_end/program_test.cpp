@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(IgnoresInputTest, OutputIsUnchanged) {
   const auto& c = GetParam();
   for (const auto& locale : c.locales) {
-    if (!process::hasLocale(locale)) {
+    if (!program::hasLocale(locale)) {
       ASSERT_FALSE(program::toolsRequired()) << "locale " << locale << " is not installed";
       GTEST_SKIP() << "locale " << locale << " is not installed";
     }

@@ -9,6 +9,12 @@
 #include "process.hpp"
 #include "program.hpp"
 
+namespace program {
+
+bool hasLocale(const std::string& /*name*/) { return false; }
+
+}  // namespace program
+
 namespace {
 
 // A mailslot that takes messages of at most 8 bytes does not take the
