@@ -47,16 +47,6 @@ function(expect_output program)
   endif()
 endfunction()
 
-# expect_refusal(<dir> <pattern> <argument>...): configuring the checkout into
-# WORK_DIR/<dir> with these arguments fails, with an error that matches.
-function(expect_refusal dir pattern)
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/${dir} ${configure} ${ARGN}
-                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE failed)
-  if(NOT failed OR NOT errors MATCHES "${pattern}")
-    message(FATAL_ERROR "configuring with ${ARGN} did not fail with \"${pattern}\":\n"
-                        "${output}${errors}")
-  endif()
-endfunction()
 
 # without_static_archives(): the nested configures get the compiler of a
 # machine without libc.a and libstdc++.a, around the real one, CXX.

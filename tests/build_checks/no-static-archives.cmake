@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Without the static runtime archives, a plain configure says in one line
 # that the program links dynamically, and builds a dynamic program that
-# writes the 35 bytes; asking for a static link fails, naming what is missing.
+# writes the 35 bytes (asking for a static link is refused, naming what is
+# missing: tests/CMakeLists.txt).
 # Also takes CXX (the real compiler) and READELF.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 without_static_archives()
@@ -20,7 +21,4 @@ step("reading the program" ${READELF} -dW ${program})
 if(NOT out MATCHES "\\(NEEDED\\)")
   message(FATAL_ERROR "${program} is not linked dynamically:\n${out}")
 endif()
-
-expect_refusal(static "runtime archives \\(libc\\.a, libstdc\\+\\+\\.a\\).*glibc-static"
-               -DSIMPLE_CALCULATOR_LINK_STATIC=ON)
 file(REMOVE_RECURSE ${WORK_DIR})
