@@ -86,13 +86,18 @@ function(pkg_config_consumer pc_dir)
 endfunction()
 
 # find_package_consumer(<prefix> <dir>): configures, builds and runs the
-# consumer in WORK_DIR/<dir>, with find_package(simple_calculator) looking in
-# <prefix>.
+# consumer in WORK_DIR/<dir> (ctest --build-and-test), with
+# find_package(simple_calculator) looking in <prefix>.
 function(find_package_consumer prefix dir)
-  step("configuring the consumer"
-       ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/build_checks/consumer -B ${WORK_DIR}/${dir}
-       ${configure} -DHOW=find_package -DCMAKE_PREFIX_PATH=${prefix})
-  step("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/${dir} --config ${CONFIG})
-  built(consumer ${WORK_DIR}/${dir} consumer)
-  step("the consumer" ${consumer})
+  list(FIND configure -G generator_at)
+  math(EXPR generator_at "${generator_at} + 1")
+  list(GET configure ${generator_at} generator)
+  set(options ${configure})
+  list(REMOVE_AT options ${generator_at})
+  list(REMOVE_ITEM options -G)
+  step("the find_package consumer"
+       ${CMAKE_CTEST_COMMAND} --build-and-test ${SOURCE_DIR}/tests/build_checks/consumer
+       ${WORK_DIR}/${dir} --build-generator ${generator} --build-config ${CONFIG}
+       --build-options ${options} -DHOW=find_package -DCMAKE_PREFIX_PATH=${prefix}
+       --test-command consumer)
 endfunction()

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Installs BUILD_DIR (configuration CONFIG; COMPONENT alone, if given) into a
-# fresh PREFIX and fails unless that gives exactly the EXPECTED files. Run as:
+# fresh PREFIX and fails unless that gives exactly the EXPECTED files; with
+# KEEP=ON the install stays, for the checks that use it. Run as:
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DEXPECTED="a|b" [-DCOMPONENT=...]
-#         -P install.cmake
+#         [-DKEEP=ON] -P install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 set(component "")
@@ -26,4 +27,6 @@ if(NOT installed STREQUAL expected)
   list(JOIN expected "\n  " expected)
   message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
-file(REMOVE_RECURSE "${PREFIX}")
+if(NOT KEEP)
+  file(REMOVE_RECURSE "${PREFIX}")
+endif()

@@ -1,14 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# The development files alone, installed, let a Meson project build with
-# dependency('simple_calculator', version: '>=1.0'), found through pkg-config
-# and through the CMake package (method: 'cmake'). Also takes BUILD_DIR, CXX
+# The development files alone, installed in PREFIX, let a Meson project
+# build with dependency('simple_calculator', version: '>=1.0'), found through
+# pkg-config and through the CMake package (method: 'cmake'). Also takes CXX
 # and MESON.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 require_tool("${MESON}" meson)
-set(prefix ${WORK_DIR}/prefix)
-step("installing the development files" ${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG}
-     --prefix ${prefix} --component development)
+set(prefix ${PREFIX})
 set(ENV{CXX} ${CXX})
 foreach(method IN ITEMS pkg-config cmake)
   step("configuring the Meson consumer (${method})"
