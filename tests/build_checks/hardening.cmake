@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# Fails unless the built program carries its protections. Run as:
+# Fails unless the built program carries its protections, and, for Windows,
+# is a console program that runs on a bare system. Run as:
 #   cmake -DFORMAT=ELF|PE -DOBJDUMP=... [-DREADELF=...] -DPROCESSOR=... -DPIE=ON|OFF
 #         -DVERSION=... -DPRODUCT=... -DBINARY=... -P hardening.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -98,8 +99,27 @@ if(FORMAT STREQUAL "ELF")
     missing("position independence")
   endif()
 elseif(FORMAT STREQUAL "PE")
-  # GNU objdump says TERMINAL_SERVICE_AWARE, llvm-objdump TERMINAL_SERVER_AWARE.
+  # A 64-bit console program for a bare Windows: it imports only Windows' own
+  # DLLs, no MinGW runtime.
   run(headers ${OBJDUMP} -p ${BINARY})
+  if(NOT headers MATCHES "file format (pei|coff)-x86-64" OR NOT headers MATCHES "Magic[ \t]+020b")
+    missing("a 64-bit PE image")
+  endif()
+  if(NOT headers MATCHES "Subsystem[ \t]+0+3[ \t]+\\(Windows CUI\\)")
+    missing("the console subsystem")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+  foreach(line IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${line}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" name)
+    message(STATUS "imports ${dll}")
+    if(NOT name MATCHES "^(kernel32|ntdll|msvcrt|ucrtbase|advapi32|user32|api-ms-win-.*)\\.dll$")
+      missing("no import of ${dll}, which Windows does not ship")
+    endif()
+  endforeach()
+
+  # GNU objdump says TERMINAL_SERVICE_AWARE, llvm-objdump TERMINAL_SERVER_AWARE.
   foreach(flag IN ITEMS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE)
     string(REPLACE "SERVICE" "SERV(ICE|ER)" pattern ${flag})
     if(NOT headers MATCHES "\n[ \t]+${pattern}[\r\n]")
