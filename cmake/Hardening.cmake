@@ -72,19 +72,23 @@ if(NOT MINGW AND NOT WASI AND NOT APPLE AND NOT SIMPLE_CALCULATOR_SANITIZE
   set(static -static)
 endif()
 
-# All of them in one probe, named after what it tried; where that fails,
-# again without the static link, and then each on its own, a flag with those
-# already kept.
-string(SHA1 set "${wanted};${linker_hardening};${static}")
-string(SUBSTRING ${set} 0 8 set)
-probe_flags(SIMPLE_CALCULATOR_HAVE_HARDENING_${set} FLAGS ${wanted} LINK ${linker_hardening} ${static})
-if(NOT SIMPLE_CALCULATOR_HAVE_HARDENING_${set} AND static)
+# probe_set(<var> FLAGS ... LINK ...): probe_flags on a whole set, its answer
+# cached under a name of the set's own, which <var> is set to.
+function(probe_set var)
+  string(SHA1 id "${ARGN}")
+  string(SUBSTRING ${id} 0 8 id)
+  probe_flags(SIMPLE_CALCULATOR_HAVE_HARDENING_${id} ${ARGN})
+  set(${var} SIMPLE_CALCULATOR_HAVE_HARDENING_${id} PARENT_SCOPE)
+endfunction()
+
+# All of them in one probe; where that fails, again without the static link,
+# and then each on its own, a flag with those already kept.
+probe_set(set FLAGS ${wanted} LINK ${linker_hardening} ${static})
+if(NOT ${set} AND static)
   set(static "")
-  string(SHA1 set "${wanted};${linker_hardening}")
-  string(SUBSTRING ${set} 0 8 set)
-  probe_flags(SIMPLE_CALCULATOR_HAVE_HARDENING_${set} FLAGS ${wanted} LINK ${linker_hardening})
+  probe_set(set FLAGS ${wanted} LINK ${linker_hardening})
 endif()
-if(SIMPLE_CALCULATOR_HAVE_HARDENING_${set})
+if(${set})
   set(kept ${wanted})
   if(static)
     set(SIMPLE_CALCULATOR_STATIC_LINKS 1 CACHE INTERNAL "Whether a static C++ program links")
