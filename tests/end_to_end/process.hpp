@@ -15,25 +15,17 @@ namespace process {
 
 // Where the child's standard output goes.
 enum class Stdout {
-  File,            // a fresh regular file, read back afterwards
-  Pipe,            // a pipe that is read to its end
-  Terminal,        // a pseudo-terminal in raw mode (POSIX only)
-  Closed,          // no descriptor 1 at all
-  ReadOnly,        // a file opened for reading only: every write fails
-  FullDevice,      // /dev/full: every write fails with ENOSPC (POSIX only)
-  BrokenPipe,      // a pipe whose read end is already closed
-  FullPipe,        // a pipe already full, drained once the child waits to write
-  Records,         // a message stream that keeps each write apart: a SOCK_SEQPACKET
-                   // socket pair (POSIX), a message-mode named pipe (Windows)
-  SmallRecords,    // records of at most 8 bytes; a longer write fails (Windows: a mailslot)
-  StalledRecords,  // Records whose reader is behind (Linux): the stream is full, and a
-                   // write fails once it has waited half a second; the reader catches up
-                   // while the child waits to write Launch::catchUpAt bytes
-  Counter,         // an eventfd (Linux): a write of 8 bytes adds them, read as a
-                   // number, to a counter; one that would pass 2^64 - 2 fails
-  Scripted,        // each write is held and answered by us, as Launch::answers says,
-                   // and never reaches the file behind fd 1 (Linux: seccomp, through
-                   // Launch::notifier; Windows: as the child's debugger)
+  File,        // a fresh regular file, read back afterwards
+  Pipe,        // a pipe that is read to its end
+  Terminal,    // a pseudo-terminal in raw mode (POSIX only)
+  Closed,      // no descriptor 1 at all
+  ReadOnly,    // a file opened for reading only: every write fails
+  FullDevice,  // /dev/full: every write fails with ENOSPC (POSIX only)
+  BrokenPipe,  // a pipe whose read end is already closed
+  FullPipe,    // a pipe already full, drained once the child waits to write
+  Scripted,    // each write is held and answered by us, as Launch::answers says,
+               // and never reaches the file behind fd 1 (Linux: seccomp, through
+               // Launch::notifier; Windows: as the child's debugger)
 };
 
 // How a Scripted output answers a write: it takes some of the bytes offered
@@ -62,11 +54,9 @@ struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program to run
   std::vector<std::string> env;   // the whole environment, "NAME=value"
   Stdout out = Stdout::File;
-  std::string stdinText;           // fed to the child from a file
-  std::uint64_t counterStart = 0;  // the Counter's value when the child starts
-  std::size_t catchUpAt = 0;       // see StalledRecords
-  std::vector<Answer> answers;     // Scripted's, one a write; later ones take all
-  std::string notifier;            // tests/end_to_end/notify_writes (Linux)
+  std::string stdinText;        // fed to the child from a file
+  std::vector<Answer> answers;  // Scripted's, one a write; later ones take all
+  std::string notifier;         // tests/end_to_end/notify_writes (Linux)
 };
 
 struct Outcome {
@@ -76,11 +66,8 @@ struct Outcome {
   std::string out;  // bytes written to standard output (File, Pipe, FullPipe, Terminal),
                     // or past the script (Scripted)
   std::string err;  // bytes written to standard error
-  std::vector<std::string> records;  // what each record received carried (Records,
-                                     // SmallRecords, StalledRecords)
-  std::vector<std::string> offers;   // what each write offered, whatever its answer
-                                     // (Scripted)
-  std::uint64_t counter = 0;         // the Counter's value at the end
+  std::vector<std::string> offers;  // what each write offered, whatever its answer
+                                    // (Scripted)
 };
 
 Outcome run(const Launch& launch);
@@ -140,14 +127,6 @@ inline const char* name(Stdout out) noexcept {
       return "BrokenPipe";
     case Stdout::FullPipe:
       return "FullPipe";
-    case Stdout::Records:
-      return "Records";
-    case Stdout::SmallRecords:
-      return "SmallRecords";
-    case Stdout::StalledRecords:
-      return "StalledRecords";
-    case Stdout::Counter:
-      return "Counter";
     case Stdout::Scripted:
       return "Scripted";
   }

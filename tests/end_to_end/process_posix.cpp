@@ -7,24 +7,16 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#if defined(__linux__)
-#include <sys/eventfd.h>
-#endif
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
-#include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -58,7 +50,7 @@ std::vector<char*> cStrings(const std::vector<std::string>& strings) {
 struct Ends {
   int child = -1;          // becomes the child's fd 1; our copy is closed once it runs
   int ours = -1;           // where we read what the child wrote
-  std::size_t filled = 0;  // filler put in a FullPipe or StalledRecords before it starts
+  std::size_t filled = 0;  // filler put in a FullPipe before it starts
 };
 
 Ends pipeEnds() {
@@ -80,46 +72,14 @@ Ends fullPipeEnds() {
   return ends;
 }
 
-// A SOCK_SEQPACKET socket pair: each write arrives as one record.
-Ends recordEnds() {
+// A Unix socket pair, over which notify_writes sends us its listener; it
+// finds its end at kNotifierSocket.
+Ends notifierEnds() {
   std::array<int, 2> ends{-1, -1};
   checkErrno(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0,
              "socketpair");
   return {ends[1], ends[0]};
 }
-
-// Records whose reader is behind: the stream is filled through the child's
-// end, and a write from it gives up after half a second.
-Ends stalledRecordEnds() {
-  Ends ends = recordEnds();
-  const timeval timeout{0, 500'000};  // half a second
-  checkErrno(::setsockopt(ends.child, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) == 0,
-             "setsockopt");
-  const char filler = 0;
-  while (::send(ends.child, &filler, 1, MSG_DONTWAIT) == 1) {
-    ++ends.filled;
-  }
-  checkErrno(errno == EAGAIN, "filling the socket");
-  return ends;
-}
-
-// A non-blocking eventfd holding `start`, shared by the child and us.
-Ends counterEnds(std::uint64_t start) {
-#if defined(__linux__)
-  Ends ends;
-  ends.child = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  checkErrno(ends.child != -1, "eventfd");
-  checkErrno(start == 0 || ::write(ends.child, &start, sizeof start) == sizeof start, "eventfd");
-  ends.ours = ::fcntl(ends.child, F_DUPFD_CLOEXEC, 0);
-  checkErrno(ends.ours != -1, "fcntl");
-  return ends;
-#else
-  static_cast<void>(start);
-  throw std::invalid_argument("no eventfd on this system");
-#endif
-}
-
-// Where notify_writes finds the socket that takes its listener.
 constexpr int kNotifierSocket = 3;
 
 // A pseudo-terminal in raw mode: it passes the bytes through as written.
@@ -137,11 +97,15 @@ Ends terminalEnds() {
   return ends;
 }
 
-// Returns once the child has ended, or what /proc/<pid>/<file> says satisfies
-// `ready`, or after 30 seconds; polls every millisecond.
-template <class Ready>
-void awaitProc(pid_t pid, const char* file, Ready ready) {
-  const auto path = "/proc/" + std::to_string(pid) + "/" + file;
+// Returns once the child waits to write to a full pipe, or has ended, or
+// after 30 seconds: seen in /proc/<pid>/wchan, polled every millisecond;
+// where there is no /proc, after a second.
+void awaitBlockedWrite(pid_t pid) {
+  if (!std::ifstream("/proc/self/wchan")) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return;
+  }
+  const auto path = "/proc/" + std::to_string(pid) + "/wchan";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
     siginfo_t info{};
@@ -149,53 +113,12 @@ void awaitProc(pid_t pid, const char* file, Ready ready) {
         info.si_pid == pid) {
       return;  // ended
     }
-    std::ifstream in(path);
-    if (ready(in)) {
+    std::string where;
+    std::ifstream(path) >> where;
+    if (where.find("pipe_write") != std::string::npos) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-// Returns once the child waits to write to a full pipe, or has ended; seen in
-// /proc where there is one, otherwise after a second.
-void awaitBlockedWrite(pid_t pid) {
-  if (!std::ifstream("/proc/self/wchan")) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return;
-  }
-  awaitProc(pid, "wchan", [](std::istream& wchan) {
-    std::string where;
-    wchan >> where;
-    return where.find("pipe_write") != std::string::npos;
-  });
-}
-
-// Returns once the child waits in write(1, ..., size), or has ended.
-void awaitWriteOf(pid_t pid, std::size_t size) {
-  std::ostringstream count;
-  count << "0x" << std::hex << size;
-  awaitProc(pid, "syscall", [&count](std::istream& syscall) {
-    long number = -1;
-    std::string fd;
-    std::string buffer;
-    std::string bytes;
-    syscall >> number >> fd >> buffer >> bytes;
-    return number == SYS_write && fd == "0x1" && bytes == count.str();
-  });
-}
-
-// One record a read, until every writer has gone.
-std::vector<std::string> readRecords(int fd) {
-  std::vector<std::string> records;
-  std::array<char, 4096> record{};
-  for (;;) {
-    const ssize_t n = ::recv(fd, record.data(), record.size(), 0);
-    if (n > 0) {
-      records.emplace_back(record.data(), static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      return records;
-    }
   }
 }
 
@@ -236,15 +159,6 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
     case Stdout::FullPipe:
       ends = fullPipeEnds();
       break;
-    case Stdout::Records:
-      ends = recordEnds();
-      break;
-    case Stdout::StalledRecords:
-      ends = stalledRecordEnds();
-      break;
-    case Stdout::Counter:
-      ends = counterEnds(launch.counterStart);
-      break;
     case Stdout::Terminal:
       ends = terminalEnds();
       break;
@@ -254,11 +168,9 @@ Ends redirect(posix_spawn_file_actions_t& actions, const Launch& launch,
 #endif
       check(posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(), kWrite, 0600),
             "stdout");
-      ends = recordEnds();  // over which notify_writes sends its listener
+      ends = notifierEnds();
       check(posix_spawn_file_actions_adddup2(&actions, ends.child, kNotifierSocket), "notifier");
       return ends;
-    case Stdout::SmallRecords:
-      throw std::invalid_argument("no SmallRecords on POSIX");
     case Stdout::Closed:
       check(posix_spawn_file_actions_addclose(&actions, 1), "stdout");
       break;
@@ -333,27 +245,14 @@ Outcome run(const Launch& launch) {
   if (launch.out == Stdout::FullPipe) {
     awaitBlockedWrite(pid);
     captured = drain(ends.ours).substr(ends.filled);
-  } else if (launch.out == Stdout::Records) {
-    outcome.records = readRecords(ends.ours);
-  } else if (launch.out == Stdout::StalledRecords) {
-    awaitWriteOf(pid, launch.catchUpAt);
-    std::array<char, 1> filler{};
-    for (std::size_t n = 0; n < ends.filled; ++n) {
-      checkErrno(::recv(ends.ours, filler.data(), filler.size(), 0) == 1, "catching up");
-    }
-    outcome.records = readRecords(ends.ours);
   } else if (launch.out == Stdout::Scripted) {
     outcome.offers = detail::superviseWrites(ends.ours, pid, launch.answers);
-  } else if (launch.out != Stdout::Counter && ends.ours != -1) {
+  } else if (ends.ours != -1) {
     captured = drain(ends.ours);
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) == -1) {
     checkErrno(errno == EINTR, "waitpid");
-  }
-  if (launch.out == Stdout::Counter &&
-      ::read(ends.ours, &outcome.counter, sizeof outcome.counter) != sizeof outcome.counter) {
-    outcome.counter = 0;  // a counter of 0 cannot be read
   }
   if (ends.ours != -1) {
     ::close(ends.ours);

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -14,7 +13,6 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace process {
 namespace {
@@ -110,74 +108,6 @@ Pipe pipe() {
   return result;
 }
 
-// A name no other run uses, under `prefix` (\\.\pipe\ or \\.\mailslot\).
-std::wstring uniqueName(const wchar_t* prefix) {
-  return prefix + detail::scratchPath("records").filename().wstring();
-}
-
-// A message-mode named pipe: each write the child makes arrives as one message.
-Pipe messagePipe() {
-  const std::wstring name = uniqueName(LR"(\\.\pipe\)");
-  Handle read(CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND,
-                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0, 4096, 0,
-                               nullptr));
-  if (read.get() == nullptr) {
-    fail("CreateNamedPipeW");
-  }
-  auto attributes = inheritable();
-  Handle write(CreateFileW(name.c_str(), GENERIC_WRITE, 0, &attributes, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (write.get() == nullptr) {
-    fail("CreateFileW");
-  }
-  return {std::move(read), std::move(write)};
-}
-
-// A mailslot that takes messages of at most `largest` bytes: a longer write fails.
-Pipe mailslot(DWORD largest) {
-  const std::wstring name = uniqueName(LR"(\\.\mailslot\)");
-  Handle read(CreateMailslotW(name.c_str(), largest, 0, nullptr));
-  if (read.get() == nullptr) {
-    fail("CreateMailslotW");
-  }
-  auto attributes = inheritable();
-  Handle write(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (write.get() == nullptr) {
-    fail("CreateFileW");
-  }
-  return {std::move(read), std::move(write)};
-}
-
-// One message a read, until every write end is closed.
-std::vector<std::string> readMessages(const Handle& read) {
-  std::vector<std::string> messages;
-  std::array<char, 4096> message{};
-  DWORD n = 0;
-  while (ReadFile(read.get(), message.data(), static_cast<DWORD>(message.size()), &n, nullptr) !=
-         FALSE) {
-    messages.emplace_back(message.data(), n);
-  }
-  return messages;
-}
-
-// The messages a mailslot holds, once its writers have gone.
-std::vector<std::string> readMailslot(const Handle& read) {
-  std::vector<std::string> messages;
-  DWORD next = 0;
-  while (GetMailslotInfo(read.get(), nullptr, &next, nullptr, nullptr) != FALSE &&
-         next != MAILSLOT_NO_MESSAGE) {
-    std::string message(next, '\0');
-    DWORD n = 0;
-    if (ReadFile(read.get(), message.data(), next, &n, nullptr) == FALSE) {
-      break;
-    }
-    message.resize(n);
-    messages.push_back(std::move(message));
-  }
-  return messages;
-}
-
 // Until every write end is closed.
 std::string drain(const Handle& read) {
   std::string bytes;
@@ -225,18 +155,9 @@ Outcome run(const Launch& launch) {
         }  // else the reader is gone before the child starts
         break;
       }
-      case Stdout::Records:
-      case Stdout::SmallRecords: {
-        auto ends = launch.out == Stdout::Records ? messagePipe() : mailslot(8);
-        out = std::move(ends.write);
-        readEnd = std::move(ends.read);
-        break;
-      }
       case Stdout::FullDevice:
       case Stdout::Terminal:
       case Stdout::FullPipe:
-      case Stdout::StalledRecords:
-      case Stdout::Counter:
         throw std::invalid_argument(std::string("no ") + name(launch.out) + " on Windows");
     }
 
@@ -279,8 +200,6 @@ Outcome run(const Launch& launch) {
       TerminateProcess(process.get(), 1);  // not left stopped at a write
       throw;
     }
-  } else if (launch.out == Stdout::Records) {
-    outcome.records = readMessages(readEnd);
   } else if (launch.out == Stdout::Pipe) {
     captured = drain(readEnd);
   }
@@ -290,9 +209,6 @@ Outcome run(const Launch& launch) {
     fail("waiting for the child");
   }
 
-  if (launch.out == Stdout::SmallRecords) {
-    outcome.records = readMailslot(readEnd);
-  }
   outcome.exited = true;
   outcome.exitCode = static_cast<int>(exitCode);
   files.collect(outcome, launch.out, std::move(captured));

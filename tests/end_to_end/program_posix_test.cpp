@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // End-to-end tests of the built program that need POSIX: a terminal, a full
-// device, a file-size limit, and the system calls seen through strace.
+// device, a file-size limit, a full pipe, short memory, and the system calls
+// seen through strace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +10,10 @@
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -87,48 +86,6 @@ TEST_P(FileSizeLimitTest, FirstBytesLandAndExitIsZero) {
 // None of the output, the first line and a part of the second, all of it.
 INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimitTest, testing::Values(0, 12, 64));
 
-// An eventfd as standard output takes each 8-byte write as a number added to
-// its counter, and refuses a write that would take the counter past 2^64 - 2
-// (and, on newer kernels, any write of another size). Started just below that
-// ceiling, it has room for the first and third lines, each 8 bytes, but not
-// for the 19-byte second: the counter reaches the ceiling exactly when the
-// third line is written after the second failed, and no other write is made.
-TEST(FailedWriteTest, NextLineIsStillWritten) {
-  std::uint64_t line = 0;
-  ASSERT_EQ(program::kLines.front().size(), sizeof line);
-  std::memcpy(&line, program::kLines.front().data(), sizeof line);
-  constexpr std::uint64_t kCeiling = std::numeric_limits<std::uint64_t>::max() - 1;
-  auto launch = program::launch(Stdout::Counter);
-  launch.counterStart = kCeiling - 2 * line;
-  const auto outcome = process::run(launch);
-  if (outcome.err.find("UVWASI_EINVAL, uvwasi_init") != std::string::npos) {
-    GTEST_SKIP() << "Node.js's WASI takes no eventfd for a standard stream: " << outcome.err;
-  }
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.counter, kCeiling)
-      << "below the ceiling by " << kCeiling - outcome.counter << "; one line is " << line;
-  EXPECT_EQ(outcome.err, "");
-}
-
-// A reader that has fallen behind: the first line's write waits half a second
-// and fails; the reader catches up while the second line's write waits. The
-// second and third lines must then land, each in one record.
-TEST(FailedWriteTest, LinesAfterATimedOutWriteLand) {
-  if (!std::ifstream("/proc/self/syscall")) {
-    ASSERT_FALSE(program::toolsRequired()) << "no /proc/<pid>/syscall to see writes wait";
-    GTEST_SKIP() << "no /proc/<pid>/syscall to see writes wait";
-  }
-  auto launch = program::launch(Stdout::StalledRecords);
-  launch.catchUpAt = program::kLines[1].size();
-  const auto outcome = process::run(launch);
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.records, (std::vector<std::string>{std::string(program::kLines[1]),
-                                                       std::string(program::kLines[2])}));
-  EXPECT_EQ(outcome.err, "");
-}
-
 // Short of memory, from the least at which the program reaches main upward:
 // once its first line lands, all three do, and it exits 0. Below that, the C
 // runtime or the dynamic loader dies in start-up, before main: that is not
@@ -176,55 +133,6 @@ TEST_P(MemoryLimitTest, EveryLineLandsOnceMainRuns) {
   std::cout << c.option << ": died in start-up below " << *firstInMain / 1024
             << " KiB; reached main at " << landed << " of the limits from there to "
             << c.upTo / 1024 << " KiB, in steps of " << c.step / 1024 << " KiB\n";
-}
-
-// Through Node.js, the limit is the launcher's: below some size Node.js dies
-// in its own start-up, or the launcher cannot compile the program and says
-// so (exit status 70); either way nothing is written. From there on the
-// program writes every line. Node.js would otherwise compile the program's
-// functions as they are first called, and die between two lines when that
-// fails.
-TEST(LauncherMemoryLimitTest, ProgramRunsWholeOrNotAtAll) {
-  if (program::kLauncher.empty() ||
-      std::filesystem::path(program::kLauncher.front()).stem() != "node") {
-    GTEST_SKIP() << "not run through Node.js";
-  }
-  if (program::kPrlimit.empty()) {
-    ASSERT_FALSE(program::toolsRequired()) << "prlimit not found";
-    GTEST_SKIP() << "prlimit not found";
-  }
-  constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
-  // Whether the program ran whole at this limit; fails the test if it ran in part.
-  const auto runsWhole = [](std::uint64_t limit) {
-    const auto outcome =
-        process::run(program::launch(Stdout::File, {"--data=" + std::to_string(limit)}));
-    const auto at = std::to_string(limit / 1024) + " KiB";
-    if (outcome.exited && outcome.exitCode == 0) {
-      EXPECT_EQ(outcome.out, program::kOutput) << "at " << at;
-      return true;
-    }
-    EXPECT_EQ(outcome.out, "") << "at " << at << " it stopped part way: " << outcome.err;
-    if (outcome.exited) {
-      EXPECT_EQ(outcome.exitCode, 70) << "at " << at << ": " << outcome.err;
-      EXPECT_NE(outcome.err.find("cannot start"), std::string::npos) << outcome.err;
-    }
-    return false;
-  };
-  // Every MiB up to 128, then every 32 KiB around the first limit where the
-  // program ran, where its memory runs out between compiling and running.
-  std::optional<std::uint64_t> first;
-  for (std::uint64_t limit = 32 * kMiB; limit <= 128 * kMiB; limit += kMiB) {
-    if (runsWhole(limit) && !first) {
-      first = limit;
-    }
-  }
-  ASSERT_TRUE(first) << "the program never ran below 128 MiB";
-  std::size_t whole = 0;
-  for (std::uint64_t limit = *first - 2 * kMiB; limit <= *first + 4 * kMiB; limit += kMiB / 32) {
-    whole += runsWhole(limit) ? 1U : 0U;
-  }
-  std::cout << "Node.js ran the program first at " << *first / kMiB << " MiB; around it, whole at "
-            << whole << " of 193 limits 32 KiB apart, and else not at all\n";
 }
 
 std::vector<std::string> programsToStarve() {

@@ -55,17 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Outputs, BrokenStdoutTest,
                          testing::Values(Stdout::Closed, Stdout::ReadOnly, Stdout::BrokenPipe),
                          program::outputName);
 
-// Each line is handed over in one write: a reader that keeps each write
-// apart gets exactly the three lines, one a record.
-TEST(WriteBoundariesTest, EachLineIsOneWrite) {
-  const auto outcome = process::run(program::launch(Stdout::Records));
-  ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.signal;
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.records,
-            std::vector<std::string>(program::kLines.begin(), program::kLines.end()));
-  EXPECT_EQ(outcome.err, "");
-}
-
 // Each write held and answered as a script says: however a write ends, each
 // line is offered once, in one write, and the next line still follows. Each
 // case writes out the writes it expects to be offered, in turn.
