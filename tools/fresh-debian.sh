@@ -18,10 +18,11 @@ cache=${SIMPLE_CALCULATOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/simple_calculat
 tarball=$cache/debian-$suite-apt.tar
 
 if [[ ! -f $tarball ]]; then
-  mirror=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ \
-    2>/dev/null | head -n1 | tr -d ' ')
+  # apt's own list of the archives it uses, whichever files configure them.
+  mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' |
+    grep -m1 -E '/debian/$' || true)
   mkdir -p "$cache"
-  mmdebstrap --variant=apt --quiet "$suite" "$tarball.partial" "${mirror:-http://deb.debian.org/debian}"
+  mmdebstrap --variant=apt --format=tar --quiet "$suite" "$tarball.partial" "${mirror:-http://deb.debian.org/debian}"
   mv "$tarball.partial" "$tarball"
 fi
 
