@@ -23,6 +23,14 @@ if(WINE64_EXECUTABLE)
   find_program(WINESERVER_EXECUTABLE NAMES wineserver64 wineserver HINTS "${wine_dir}" REQUIRED)
   # Wine's state lives in the build tree; its diagnostics stay quiet.
   set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+  # Wine maps its shared user data at 0x7ffe0000, a little above its loader.
+  # Without Wine's preloader (Debian ships none) nothing keeps that range
+  # free, and Linux may start the loader's heap anywhere in the GiB past it:
+  # now and then the heap takes the range, and that Wine process exits while
+  # it starts. Unrandomized, the heap starts just past the loader, in every
+  # Wine process the tests start.
+  find_program(SETARCH_EXECUTABLE setarch REQUIRED)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      /usr/bin/env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all ${WINE64_EXECUTABLE})
+      /usr/bin/env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all
+      ${SETARCH_EXECUTABLE} --addr-no-randomize ${WINE64_EXECUTABLE})
 endif()
