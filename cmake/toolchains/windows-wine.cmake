@@ -21,7 +21,7 @@ find_program(WINE64_EXECUTABLE
 if(WINE64_EXECUTABLE)
   get_filename_component(wine_dir "${WINE64_EXECUTABLE}" DIRECTORY)
   find_program(WINESERVER_EXECUTABLE NAMES wineserver64 wineserver HINTS "${wine_dir}" REQUIRED)
-  # Wine's state lives in the build tree; its diagnostics stay quiet.
+  # Wine's state lives in the build tree.
   set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
   # Wine maps its shared user data at 0x7ffe0000, a little above its loader.
   # Without Wine's preloader (Debian ships none) nothing keeps that range
@@ -30,7 +30,8 @@ if(WINE64_EXECUTABLE)
   # it starts. Unrandomized, the heap starts just past the loader, in every
   # Wine process the tests start.
   find_program(SETARCH_EXECUTABLE setarch REQUIRED)
+  set(WINE_LAUNCHER ${SETARCH_EXECUTABLE} --addr-no-randomize ${WINE64_EXECUTABLE})
+  # Wine prints only its errors, and none about the display it has not got.
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      /usr/bin/env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=-all
-      ${SETARCH_EXECUTABLE} --addr-no-randomize ${WINE64_EXECUTABLE})
+      /usr/bin/env WINEPREFIX=${WINE_PREFIX} WINEDEBUG=fixme-all,err-winediag,err-systray ${WINE_LAUNCHER})
 endif()
