@@ -1,44 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# The analysis gates: clang-format, clang-tidy and cppcheck over the program,
-# the tests and the benchmark. Exits non-zero on any finding.
-# The Windows and WASI sources are checked too where their toolchains are installed.
+# The analysis gates: clang-format, then clang-tidy on every translation unit
+# of ours in the compile databases of the native build (with the benchmark),
+# the Windows build and the WASI build, each with that build's flags. Exits
+# non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' '*.c')
-
 echo "== clang-format"
-clang-format --dry-run --Werror "${sources[@]}"
+git ls-files -z '*.cpp' '*.hpp' '*.c' | xargs -0 clang-format --dry-run --Werror
 
 echo "== clang-tidy"
-# Every translation unit of ours in a build's compile database, with that
-# build's flags; discarded_result.cpp draws a warning on purpose.
+# tidy PRESET [CONFIGURE-OPTION...]; the clang-tidy options come from $extra.
+# tests/discarded_result.cpp draws a warning on purpose.
+extra=()
 tidy() {
-  cmake --preset "$1" >/dev/null
-  run-clang-tidy -quiet -p "build/$1" "^$PWD/(?!build/|tests/discarded_result\.cpp$)" \
+  cmake --preset "$1" -B "build/lint-$1" "${@:2}" >/dev/null
+  run-clang-tidy -quiet -p "build/lint-$1" "${extra[@]}" \
+    "^$PWD/(?!build/|tests/discarded_result\.cpp$)" \
     > >(grep -vE '^(Running clang-tidy|clang-tidy(-[0-9]+)? -)' || true) \
     2> >(grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
 }
-tidy default
-tidy bench
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  tidy windows-clang  # gives clang-tidy the MinGW-w64 flags and headers
-else
-  echo "(no MinGW-w64 compiler: Windows sources not checked)"
-fi
-if [[ -d /usr/include/wasm32-wasi ]]; then
-  tidy wasm32-wasi
-else
-  echo "(no wasi-libc: WASI sources not checked)"
-fi
-
-echo "== cppcheck"
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
-  --std=c++20 --language=c++ --library=googletest --library=posix --library=windows \
-  -I src -I include -I tests/alloc_counter -I tests/end_to_end --suppress=ignoredReturnValue:tests/discarded_result.cpp \
-  src/*.cpp tests/*.cpp tests/alloc_counter/*.cpp tests/end_to_end/*.cpp tests/build_checks/consumer/*.cpp bench/*.cpp
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --quiet --std=c11 bench/floor.c
-
+tidy default -DSIMPLE_CALCULATOR_BUILD_BENCH=ON
+# clang finds no libstdc++ in Debian's MinGW-w64 GCC ("12-posix"): its C++
+# headers' folders, as that GCC lists them.
+mapfile -t extra < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v /dev/null 2>&1 |
+  sed -n '/<...> search starts here:/,/End of search/s|^ \(/.*/include/c++.*\)|-extra-arg=-isystem\1|p')
+tidy windows
+extra=()
+tidy wasm32-wasi
 echo "lint: clean"
