@@ -6,6 +6,12 @@
 #include <string_view>
 
 #if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX  // which MinGW's C++ runtime defines
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <unistd.h>

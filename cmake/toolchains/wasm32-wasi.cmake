@@ -22,7 +22,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 find_program(NODE_EXECUTABLE node DOC "Node.js, which runs the WASI programs")
 if(NODE_EXECUTABLE)
   get_filename_component(runner ${CMAKE_CURRENT_LIST_DIR}/../../tests/end_to_end/wasi-run.mjs ABSOLUTE)
-  # One V8 worker thread, not four: Node.js 20 waits forever at start-up for
-  # a worker whose thread could not be made, and each takes an 8 MiB stack.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_EXECUTABLE} --v8-pool-size=1 ${runner})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_EXECUTABLE} ${runner})
 endif()
