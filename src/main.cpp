@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
-// Makes three divisions and writes each result pair on a line of its own.
+// Makes the divisions and writes each result pair on a line of its own.
 #include <array>
 #include <cstdint>
 #include <utility>
