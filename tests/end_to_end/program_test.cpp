@@ -57,6 +57,14 @@ struct Condition {
 
 void PrintTo(const Condition& c, std::ostream* os) { *os << c.name; }
 
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) {
+    all += line;
+  }
+  return all;
+}
+
 // The lines a non-blocking pipe with room for them alone takes: those
 // shorter than the longest.
 std::vector<std::string> linesThatFit() {
@@ -81,14 +89,6 @@ bool oneThatFitsFollowsOneThatDoesNot() {
   return std::any_of(first, lines.end(), [&](const auto& line) {
     return std::find(fit.begin(), fit.end(), line) != fit.end();
   });
-}
-
-std::size_t roomFor(const std::vector<std::string>& lines) {
-  std::size_t room = 0;
-  for (const auto& line : lines) {
-    room += line.size();
-  }
-  return room;
 }
 
 std::vector<Condition> conditions() {
@@ -151,7 +151,7 @@ runner::Launch launch(const Condition& c, const std::vector<std::string>& before
   l.argv.insert(l.argv.end(), c.args.begin(), c.args.end());
   l.env = c.env;
   l.out = c.out;
-  l.room = roomFor(linesThatFit());
+  l.room = joined(linesThatFit()).size();
   l.fileSizeLimit = c.fileSizeLimit;
   return l;
 }
@@ -162,14 +162,6 @@ void expectCleanEnd(const runner::Outcome& outcome) {
   EXPECT_EQ(outcome.signal, 0) << "killed by a signal";
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.exitCode, 0);
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& line : lines) {
-    all += line;
-  }
-  return all;
 }
 
 class ProgramTest : public testing::TestWithParam<Condition> {};

@@ -1,12 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
 // runner::run for Windows, on CreateProcessW.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX  // which MinGW's C++ runtime defines
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <array>
