@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
-# GoogleTest: the installed package where it fits this build, else built from
-# sources, Debian's (the googletest package) where they are installed, else
-# its pinned release, checked by its SHA-256.
+# GoogleTest: the installed package (unless the preset says to build it),
+# else built from sources: Debian's (the googletest package) where they are
+# installed, else its pinned release, downloaded and checked by its SHA-256.
 include(FetchContent)
 if(EXISTS /usr/src/googletest/CMakeLists.txt)
   set(googletest_sources SOURCE_DIR /usr/src/googletest)
 else()
+  message(STATUS "GoogleTest: where none is installed, its release is downloaded "
+                 "(to build offline, install libgtest-dev, or googletest's sources)")
   set(googletest_sources
       URL https://github.com/google/googletest/releases/download/v1.15.2/googletest-1.15.2.tar.gz
       URL_HASH SHA256=7b42b4d6ed48810c5362c265a17faebe90dc2373c885e5216439d37927f02926)
