@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The simple_calculator authors
 # SPDX-License-Identifier: MIT
 # Fails unless the build's own compile of discarded_result.cpp (same compiler,
-# target and flags) succeeds with the warning that a result was thrown away
-# there. Run as:
-#   cmake -DBUILD_DIR=... -DCONFIG=... -DTARGET=... -DOBJECT=... -P discarded-result.cmake
+# target and flags) succeeds with an unused-result warning at each line it
+# marks "discarded", known by the warning's flag: [-Wunused-result] for GCC
+# and clang, C4834 for MSVC, at "file:line:column:" or "file(line,column):".
+# Run as:
+#   cmake -DBUILD_DIR=... -DCONFIG=... -DTARGET=... -DOBJECT=... -DSOURCE=... -P discarded-result.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE "${OBJECT}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}"
@@ -12,12 +14,21 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CO
 if(failed)
   message(FATAL_ERROR "compiling ${TARGET} failed:\n${out}${err}")
 endif()
-# GCC and clang alike: "<file>:<line>:<column>: warning: ignoring return value
-# of ..., declared with attribute 'nodiscard' [-Wunused-result]"; MSVC:
-# "<file>(<line>): warning C4834: discarding return value of function with
-# [[nodiscard]] attribute".
-set(gnu "discarded_result\\.cpp:[0-9]+:[0-9]+: warning: ignoring return value[^\n]*nodiscard[^\n]*\\[-Wunused-result\\]")
-set(msvc "discarded_result\\.cpp\\([0-9,]+\\): warning C4834")
-if(NOT "${out}${err}" MATCHES "${gnu}|${msvc}")
-  message(FATAL_ERROR "no unused-result warning at discarded_result.cpp:\n${out}${err}")
+file(STRINGS "${SOURCE}" lines)
+set(number 0)
+set(marked 0)
+set(missing "")
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(line MATCHES "// discarded$")
+    math(EXPR marked "${marked} + 1")
+    set(at "discarded_result\\.cpp(:${number}:[0-9]+:|\\(${number}(,[0-9]+)?\\):)")
+    if(NOT "${out}${err}" MATCHES "${at} warning[^\n]*(\\[-Wunused-result\\]| C4834:)")
+      string(APPEND missing "  ${number}: ${line}\n")
+    endif()
+  endif()
+endforeach()
+if(missing OR marked EQUAL 0)
+  message(FATAL_ERROR "no unused-result warning at these lines of discarded_result.cpp:\n"
+                      "${missing}the compiler said:\n${out}${err}")
 endif()
