@@ -10,12 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+#if !defined(__wasi__)  // which has no threads
+#include <latch>
+#include <thread>
+#endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "result_line.hpp"
 
@@ -145,6 +155,50 @@ TEST(ErrorTest, CopiesShareTheError) {
   copy = Error();
   EXPECT_EQ(original.message(), "division by zero") << "dropping a copy changed the original";
 }
+
+#if !defined(__wasi__)
+// The hardware threads this process may run on.
+unsigned hardwareThreads() {
+#if defined(__linux__)
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0) {
+    return static_cast<unsigned>(CPU_COUNT(&cpus));
+  }
+#endif
+  return std::thread::hardware_concurrency();
+}
+
+// An error and its copies are read, copied and dropped on several threads at
+// once. A count of copies that is not atomic loses count here: AddressSanitizer
+// (the sanitize workflow) reports the message freed twice, or used once freed.
+TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
+  if (hardwareThreads() < 2) {
+    const auto* const why = "fewer than two hardware threads: nothing would run at once";
+    ASSERT_EQ(std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS"), nullptr) << why;
+    GTEST_SKIP() << why;
+  }
+  constexpr int kThreads = 8;
+  constexpr int kCopies = 100'000;
+  const Error shared = simpleCalculator(1, 0).err;
+  std::latch start(kThreads);
+  std::vector<int> misread(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      for (int i = 0; i < kCopies; ++i) {
+        const Error copy = shared;  // NOLINT(performance-unnecessary-copy-initialization)
+        misread[static_cast<std::size_t>(t)] += copy.message() == "division by zero" ? 0 : 1;
+      }
+    });
+  }
+  for (auto& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(misread, std::vector<int>(kThreads, 0));
+  EXPECT_EQ(shared.message(), "division by zero");
+}
+#endif
 
 // The line for a result pair, the longest the program can form among them:
 // the most negative quotient with the error's text.
