@@ -183,6 +183,7 @@ TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
   std::latch start(kThreads);
   std::vector<int> misread(kThreads, 0);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       start.arrive_and_wait();

@@ -23,6 +23,7 @@
 
 namespace {
 
+using runner::Stdin;
 using runner::Stdout;
 
 // The expected output's lines, each with its line feed.
@@ -37,25 +38,35 @@ std::vector<std::string> expectedLines() {
 }
 
 // What a run must show besides a clean end: exit status 0, nothing on
-// standard error, no signal, and done before the deadline.
+// standard error, no signal, done before the deadline, and its standard
+// input left as it was.
 enum class Expect {
   Output,           // exactly the expected output
   OneWritePerLine,  // the expected lines, each in a write of its own
   LinesThatFit,     // the lines shorter than the longest, which alone fit the room
   OutputUpToLimit,  // the expected output, up to the file-size limit
+  Screen,           // the expected lines on a console's screen, and nothing else
   NothingMore,      // a standard output that takes nothing
 };
 
 struct Condition {
   const char* name;
-  Stdout out;
-  Expect expect;
-  std::vector<std::string> args;
-  std::vector<std::string> env;
-  std::optional<std::uint64_t> fileSizeLimit;
+  Stdout out = Stdout::File;
+  Expect expect = Expect::Output;
+  Stdin in = Stdin::EmptyPipe;
+  std::vector<std::string> args{};
+  std::vector<std::string> env{};
+  std::optional<std::uint64_t> fileSizeLimit{};
 };
 
 void PrintTo(const Condition& c, std::ostream* os) { *os << c.name; }
+
+// What a user may have left waiting on standard input: the program must not take it.
+constexpr std::string_view kInput = "10 0\nq\n";
+
+// The environment of a user's terminal session.
+const std::vector<std::string> kUserTerminal = {"TERM=xterm-256color", "COLORTERM=truecolor",
+                                                "LANG=en_US.UTF-8", "COLUMNS=120", "LINES=40"};
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;
@@ -95,38 +106,39 @@ std::vector<Condition> conditions() {
   const auto lines = expectedLines();
   [[maybe_unused]] const std::uint64_t midSecondLine = lines.at(0).size() + lines.at(1).size() / 2;
   std::vector<Condition> table = {
-    {"File", Stdout::File, Expect::Output, {}, {}, {}},
-    {"Pipe", Stdout::Pipe, Expect::Output, {}, {}, {}},
-    {"ReadOnly", Stdout::ReadOnly, Expect::NothingMore, {}, {}, {}},
-    {"ReaderGone", Stdout::ReaderGone, Expect::NothingMore, {}, {}, {}},
-    {"Arguments", Stdout::File, Expect::Output, {"--help", "-v", "7", "0"}, {}, {}},
+    {.name = "File"},
+    {.name = "Pipe", .out = Stdout::Pipe},
+    {.name = "ReadOnly", .out = Stdout::ReadOnly, .expect = Expect::NothingMore},
+    {.name = "ReaderGone", .out = Stdout::ReaderGone, .expect = Expect::NothingMore},
+    {.name = "InputInAPipe", .in = Stdin::Pipe},
+    {.name = "InputInAFile", .in = Stdin::File},
+    {.name = "Arguments", .args = {"--help", "-v", "7", "0"}},
     // Locales need not be installed: the program must not ask for one.
-    {"Environment",
-     Stdout::File,
-     Expect::Output,
-     {},
-     {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8", "POSIXLY_CORRECT=1",
-      "TERM=dumb", "COLUMNS=3"},
-     {}},
+    {.name = "Environment",
+     .env = {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=ar_EG.UTF-8",
+             "POSIXLY_CORRECT=1", "TERM=dumb", "COLUMNS=3"}},
 #if defined(_WIN32)
-    {"Mailslot", Stdout::Mailslot, Expect::OneWritePerLine, {}, {}, {}},
-    {"NonBlockingPipe", Stdout::NonBlockingPipe, Expect::LinesThatFit, {}, {}, {}},
+    {.name = "Console", .out = Stdout::Console, .expect = Expect::Screen, .env = kUserTerminal},
+    {.name = "Mailslot", .out = Stdout::Mailslot, .expect = Expect::OneWritePerLine},
+    {.name = "NonBlockingPipe", .out = Stdout::NonBlockingPipe, .expect = Expect::LinesThatFit},
 #else
-    {"Terminal", Stdout::Terminal, Expect::Output, {}, {}, {}},
-    {"FullPipeDrainedLate", Stdout::FullPipe, Expect::Output, {}, {}, {}},
-    {"FileSizeLimitZero", Stdout::File, Expect::OutputUpToLimit, {}, {}, 0},
-    {"FileSizeLimitMidLine", Stdout::File, Expect::OutputUpToLimit, {}, {}, midSecondLine},
+    {.name = "Terminal", .out = Stdout::Terminal, .env = kUserTerminal},
+    {.name = "FullPipeDrainedLate", .out = Stdout::FullPipe},
+    {.name = "FileSizeLimitZero", .expect = Expect::OutputUpToLimit, .fileSizeLimit = 0},
+    {.name = "FileSizeLimitMidLine",
+     .expect = Expect::OutputUpToLimit,
+     .fileSizeLimit = midSecondLine},
 #endif
 #if defined(__linux__)
-    {"PacketPipe", Stdout::PacketPipe, Expect::OneWritePerLine, {}, {}, {}},
-    {"NonBlockingPipe", Stdout::NonBlockingPipe, Expect::LinesThatFit, {}, {}, {}},
-    {"DevFull", Stdout::FullDevice, Expect::NothingMore, {}, {}, {}},
+    {.name = "PacketPipe", .out = Stdout::PacketPipe, .expect = Expect::OneWritePerLine},
+    {.name = "NonBlockingPipe", .out = Stdout::NonBlockingPipe, .expect = Expect::LinesThatFit},
+    {.name = "DevFull", .out = Stdout::FullDevice, .expect = Expect::NothingMore},
 #endif
   };
   // Under an emulator fd 1 does not stay closed: QEMU opens a file of its
   // own there, Node.js reopens it on /dev/null.
   if (program::kLauncher.empty()) {
-    table.push_back({"Closed", Stdout::Closed, Expect::NothingMore, {}, {}, {}});
+    table.push_back({.name = "Closed", .out = Stdout::Closed, .expect = Expect::NothingMore});
   }
   return table;
 }
@@ -151,17 +163,20 @@ runner::Launch launch(const Condition& c, const std::vector<std::string>& before
   l.argv.insert(l.argv.end(), c.args.begin(), c.args.end());
   l.env = c.env;
   l.out = c.out;
+  l.in = c.in;
+  l.input = c.in == Stdin::EmptyPipe ? "" : kInput;
   l.room = joined(linesThatFit()).size();
   l.fileSizeLimit = c.fileSizeLimit;
   return l;
 }
 
-void expectCleanEnd(const runner::Outcome& outcome) {
+void expectCleanEnd(const runner::Launch& l, const runner::Outcome& outcome) {
   EXPECT_FALSE(outcome.pastDeadline)
       << "still running after " << runner::kDeadline.count() << " s: did it read standard input?";
   EXPECT_EQ(outcome.signal, 0) << "killed by a signal";
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.unread, l.input) << "standard input was read";
 }
 
 class ProgramTest : public testing::TestWithParam<Condition> {};
@@ -172,8 +187,9 @@ TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
     ASSERT_FALSE(toolsRequired()) << why;
     GTEST_SKIP() << why;
   }
-  const auto outcome = runner::run(launch(c));
-  expectCleanEnd(outcome);
+  const auto l = launch(c);
+  const auto outcome = runner::run(l);
+  expectCleanEnd(l, outcome);
   EXPECT_EQ(outcome.err, "");
   switch (c.expect) {
     case Expect::Output:
@@ -200,6 +216,20 @@ TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
     case Expect::OutputUpToLimit:
       EXPECT_EQ(outcome.out, program::kOutput.substr(0, *c.fileSizeLimit));
       break;
+    case Expect::Screen: {
+      // Each line on a row of its own from column 0, in the buffer's own
+      // colours, and the cursor at the start of the next row.
+      std::vector<std::string> rows;
+      for (auto line : expectedLines()) {
+        line.pop_back();
+        rows.push_back(line.erase(line.find_last_not_of(' ') + 1));
+      }
+      EXPECT_EQ(outcome.screen.rows, rows);
+      EXPECT_EQ(outcome.screen.recoloured, 0U);
+      EXPECT_EQ(outcome.screen.cursorRow, static_cast<int>(rows.size()));
+      EXPECT_EQ(outcome.screen.cursorColumn, 0);
+      break;
+    }
     case Expect::NothingMore:
       break;
   }
@@ -210,6 +240,21 @@ std::string conditionName(const testing::TestParamInfo<Condition>& paramInfo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()), conditionName);
+
+#if defined(PROGRAM_ENVIRONMENT_SPY)
+// The library preloaded here (environment_spy.cpp) reports each call of the
+// program, or of a library it loads, to getenv, secure_getenv, or setlocale
+// with an empty name. It cannot see the C library's own reads of the
+// environment, at start-up and within it, which call none of them.
+TEST(EnvironmentTest, ProgramReadsNone) {
+  auto l = launch({.name = "EnvironmentSpy", .env = kUserTerminal});
+  l.env.push_back(std::string("LD_PRELOAD=") + PROGRAM_ENVIRONMENT_SPY);
+  const auto outcome = runner::run(l);
+  expectCleanEnd(l, outcome);
+  EXPECT_EQ(outcome.err, "environment spy: loaded\n") << "the spy not loaded, or a call reported";
+  EXPECT_EQ(outcome.out, program::kOutput);
+}
+#endif
 
 #if defined(__linux__)
 // One system call as strace shows it (-xx: every byte of a string in hex).
@@ -260,7 +305,7 @@ TEST_P(TracedProgramTest, WritesEachLineOnceAndNeverReadsStdin) {
                            "trace=/^p?(read|write)(v|v2|64)?$"});
   traced.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // LeakSanitizer cannot run traced
   const auto outcome = runner::run(traced);
-  expectCleanEnd(outcome);
+  expectCleanEnd(traced, outcome);
   std::vector<std::string> writes;
   for (const auto& call : stdioCalls(outcome.err)) {
     EXPECT_FALSE(call.name.find("read") != std::string::npos && call.fd == 0) << call.name;

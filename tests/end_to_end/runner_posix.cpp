@@ -237,10 +237,33 @@ Output makeOutput(const Launch& launch, const std::filesystem::path& file) {
           launch.out == Stdout::FullPipe ? fill(pipe, std::nullopt) : fill(pipe, launch.room);
       return {std::move(pipe.write), std::move(pipe.read), filled};
     }
+    case Stdout::Console:
     case Stdout::Mailslot:
       break;
   }
   throw std::invalid_argument("no such standard output on POSIX");
+}
+
+// The program's standard input: the descriptor it gets, which we read the
+// rest from afterwards (a file's offset is shared with the program), and a
+// pipe's writing end, held open for the whole run.
+struct Input {
+  Fd read;
+  Fd writer;  // none for a file
+};
+
+Input makeInput(const Launch& launch, const std::filesystem::path& file) {
+  if (launch.in == Stdin::File) {
+    std::ofstream(file, std::ios::binary) << launch.input;
+    return {Fd(::open(file.c_str(), O_RDONLY), "stdin"), {}};
+  }
+  Pipe pipe = makePipe();
+  if (launch.in == Stdin::Pipe) {
+    check(::write(pipe.write.get(), launch.input.data(), launch.input.size()) ==
+              static_cast<ssize_t>(launch.input.size()),
+          "filling stdin");
+  }
+  return {std::move(pipe.read), std::move(pipe.write)};
 }
 
 // Starts the program with these standard streams.
@@ -328,7 +351,8 @@ std::string unavailable(Stdout out) {
 Outcome run(const Launch& launch) {
   const auto file = scratchFile();
   std::ofstream(file, std::ios::binary).flush();
-  const Pipe in = makePipe();  // our end stays open, with nothing in it
+  const auto inputFile = scratchFile();
+  Input in = makeInput(launch, inputFile);
   Pipe err = makePipe();
   Output out = makeOutput(launch, file);
   const pid_t pid = start(launch, in.read, out.program, err.write);
@@ -356,10 +380,15 @@ Outcome run(const Launch& launch) {
     outcome.out = slurp(file);
   }
   outcome.out.erase(0, out.filled);
+  in.writer.close();
+  for (std::string bytes; readSome(in.read.get(), bytes) > 0;) {
+    outcome.unread += bytes;
+  }
   outcome.exited = WIFEXITED(status) && !outcome.pastDeadline;
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   std::filesystem::remove(file);
+  std::filesystem::remove(inputFile);
   return outcome;
 }
 

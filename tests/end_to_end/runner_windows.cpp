@@ -3,6 +3,7 @@
 // runner::run for Windows, on CreateProcessW.
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "runner.hpp"
 
@@ -122,9 +124,10 @@ std::wstring uniqueName(const wchar_t* space) {
   return space + std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(serial++);
 }
 
-std::filesystem::path scratchFile() {
+std::filesystem::path scratchFile(std::string_view use) {
   return std::filesystem::temp_directory_path() /
-         ("simple_calculator_test_" + std::to_string(GetCurrentProcessId()));
+         ("simple_calculator_test_" + std::to_string(GetCurrentProcessId()) + "_" +
+          std::string(use));
 }
 
 // Until every write end is closed.
@@ -137,6 +140,69 @@ std::string drain(HANDLE read) {
     bytes.append(chunk.data(), n);
   }
   return bytes;
+}
+
+std::string narrow(std::wstring_view s) {
+  if (s.empty()) {
+    return {};
+  }
+  const int size = static_cast<int>(s.size());
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, s.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, s.data(), size, result.data(), bytes, nullptr, nullptr);
+  return result;
+}
+
+CONSOLE_SCREEN_BUFFER_INFO screenInfo(HANDLE buffer) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(buffer, &info) == FALSE) {
+    fail("GetConsoleScreenBufferInfo");
+  }
+  return info;
+}
+
+// A fresh screen buffer of this process's console, made with AllocConsole
+// where it has none.
+Handle screenBuffer() {
+  auto attributes = inheritable();
+  const auto make = [&] {
+    return CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
+                                     CONSOLE_TEXTMODE_BUFFER, nullptr);
+  };
+  HANDLE buffer = make();
+  if (buffer == INVALID_HANDLE_VALUE && AllocConsole() != FALSE) {
+    buffer = make();
+  }
+  Handle made(buffer, "CreateConsoleScreenBuffer");
+  screenInfo(made.get());  // where a console cannot be had, its calls fail
+  return made;
+}
+
+// What the buffer shows, row by row, and the cells whose attributes are not `attributes`.
+Screen readScreen(HANDLE buffer, WORD attributes) {
+  const auto info = screenInfo(buffer);
+  const auto width = static_cast<DWORD>(info.dwSize.X);
+  std::wstring row(width, L' ');
+  std::vector<WORD> cells(width);
+  Screen screen;
+  for (SHORT y = 0; y < info.dwSize.Y; ++y) {
+    DWORD n = 0;
+    if (ReadConsoleOutputCharacterW(buffer, row.data(), width, {0, y}, &n) == FALSE ||
+        ReadConsoleOutputAttribute(buffer, cells.data(), width, {0, y}, &n) == FALSE) {
+      fail("ReadConsoleOutput");
+    }
+    screen.recoloured += static_cast<std::size_t>(
+        std::count_if(cells.begin(), cells.end(), [&](WORD cell) { return cell != attributes; }));
+    const auto shown = std::wstring_view(row).substr(0, row.find_last_not_of(L' ') + 1);
+    screen.rows.push_back(narrow(shown));
+  }
+  while (!screen.rows.empty() && screen.rows.back().empty()) {
+    screen.rows.pop_back();
+  }
+  screen.cursorRow = info.dwCursorPosition.Y;
+  screen.cursorColumn = info.dwCursorPosition.X;
+  return screen;
 }
 
 std::vector<std::string> messages(HANDLE slot) {
@@ -154,17 +220,52 @@ std::vector<std::string> messages(HANDLE slot) {
   return all;
 }
 
+// The program's standard input: the handle it gets, which we read the rest
+// from afterwards (a file's position is shared with the program), and a
+// pipe's writing end, held open for the whole run.
+struct Input {
+  Handle read;
+  Handle writer;  // none for a file
+};
+
+Input makeInput(const Launch& launch, const std::filesystem::path& file) {
+  if (launch.in == Stdin::File) {
+    std::ofstream(file, std::ios::binary) << launch.input;
+    return {openFile(file, GENERIC_READ), {}};
+  }
+  Pipe pipe = makePipe(true);
+  DWORD n = 0;
+  if (launch.in == Stdin::Pipe &&
+      (WriteFile(pipe.write.get(), launch.input.data(), static_cast<DWORD>(launch.input.size()), &n,
+                 nullptr) == FALSE ||
+       n != launch.input.size())) {
+    fail("filling stdin");
+  }
+  return {std::move(pipe.read), std::move(pipe.write)};
+}
+
 }  // namespace
 
-std::string unavailable(Stdout /*out*/) { return {}; }
+std::string unavailable(Stdout out) {
+  if (out == Stdout::Console) {
+    try {
+      screenBuffer();
+    } catch (const std::system_error& e) {
+      return std::string("no console: ") + e.what();
+    }
+  }
+  return {};
+}
 
 Outcome run(const Launch& launch) {
-  const auto file = scratchFile();
+  const auto file = scratchFile("out");
   std::ofstream(file, std::ios::binary).flush();
-  const Pipe in = makePipe(true);
+  const auto inputFile = scratchFile("in");
+  Input in = makeInput(launch, inputFile);
   Pipe err = makePipe(false);
-  Handle childOut;  // the program's standard output, none for Closed
-  Handle ours;      // where we read what it wrote
+  WORD attributes = 0;  // Console's, before the run
+  Handle childOut;      // the program's standard output where it is not ours: none for Closed
+  Handle ours;          // where we read what it wrote
   switch (launch.out) {
     case Stdout::File:
       childOut = openFile(file, GENERIC_WRITE);
@@ -202,6 +303,10 @@ Outcome run(const Launch& launch) {
       }
       break;
     }
+    case Stdout::Console:  // given as it is: a buffer lives while a handle to it does
+      ours = screenBuffer();
+      attributes = screenInfo(ours.get()).wAttributes;
+      break;
     case Stdout::Closed:
       break;
     case Stdout::Terminal:
@@ -215,7 +320,7 @@ Outcome run(const Launch& launch) {
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in.read.get();
-  startup.hStdOutput = childOut.get();
+  startup.hStdOutput = launch.out == Stdout::Console ? ours.get() : childOut.get();
   startup.hStdError = err.write.get();
   std::wstring commandLine;
   for (const auto& arg : launch.argv) {
@@ -273,9 +378,15 @@ Outcome run(const Launch& launch) {
     }
   } else if (launch.out == Stdout::NonBlockingPipe) {
     out = drain(ours.get());
+  } else if (launch.out == Stdout::Console) {
+    outcome.screen = readScreen(ours.get(), attributes);
   }
   outcome.out = out;
+  in.writer.close();
+  outcome.unread = drain(in.read.get());
+  in.read.close();
   std::filesystem::remove(file);
+  std::filesystem::remove(inputFile);
   return outcome;
 }
 

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The simple_calculator authors
+// SPDX-License-Identifier: MIT
+// Preloaded into a program (LD_PRELOAD), says on standard error that it is
+// loaded, then reports each call that reads the environment: getenv,
+// secure_getenv, and setlocale with an empty name, which takes the locale
+// from it. Each call is then made as asked.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <string_view>
+
+namespace {
+
+void say(std::string_view text) {
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+}
+
+void report(std::string_view call, const char* name) {
+  say("environment spy: ");
+  say(call);
+  say("(\"");
+  say(name != nullptr ? name : "");
+  say("\")\n");
+}
+
+// The definition this one stands in front of.
+template <typename Function>
+Function* next(const char* name) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's documented use
+  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+[[gnu::constructor]] void loaded() { say("environment spy: loaded\n"); }
+
+}  // namespace
+
+extern "C" char* getenv(const char* name) noexcept {
+  report("getenv", name);
+  return next<char*(const char*)>("getenv")(name);
+}
+
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's name
+extern "C" char* secure_getenv(const char* name) noexcept {
+  report("secure_getenv", name);
+  return next<char*(const char*)>("secure_getenv")(name);
+}
+
+extern "C" char* setlocale(int category, const char* locale) noexcept {
+  if (locale != nullptr && *locale == '\0') {
+    report("setlocale", locale);
+  }
+  return next<char*(int, const char*)>("setlocale")(category, locale);
+}
