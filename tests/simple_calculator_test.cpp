@@ -37,6 +37,8 @@ using namespace std::string_view_literals;
 
 constexpr std::int64_t kMin = (std::numeric_limits<std::int64_t>::min)();
 constexpr std::int64_t kMax = (std::numeric_limits<std::int64_t>::max)();
+// The message of a zero divisor's error.
+constexpr std::string_view kDivisionByZero = "division by zero";
 
 struct DivisionCase {
   std::int64_t dividend;
@@ -81,7 +83,7 @@ TEST_P(ZeroDivisorTest, GivesZeroAndDivisionByZero) {
   const auto [quotient, err] = simpleCalculator(GetParam(), 0);
   EXPECT_EQ(quotient, 0);
   EXPECT_TRUE(err);
-  EXPECT_EQ(err.message(), "division by zero");
+  EXPECT_EQ(err.message(), kDivisionByZero);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyDividend, ZeroDivisorTest, testing::Values(0, 1, -1, 10, kMax, kMin));
@@ -153,7 +155,7 @@ TEST(ErrorTest, CopiesShareTheError) {
   EXPECT_TRUE(copy);
   EXPECT_EQ(copy.message().data(), original.message().data());
   copy = Error();
-  EXPECT_EQ(original.message(), "division by zero") << "dropping a copy changed the original";
+  EXPECT_EQ(original.message(), kDivisionByZero) << "dropping a copy changed the original";
 }
 
 #if !defined(__wasi__)
@@ -189,7 +191,7 @@ TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
       start.arrive_and_wait();
       for (int i = 0; i < kCopies; ++i) {
         const Error copy = shared;  // NOLINT(performance-unnecessary-copy-initialization)
-        misread[static_cast<std::size_t>(t)] += copy.message() == "division by zero" ? 0 : 1;
+        misread[static_cast<std::size_t>(t)] += copy.message() == kDivisionByZero ? 0 : 1;
       }
     });
   }
@@ -197,7 +199,7 @@ TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
     thread.join();
   }
   EXPECT_EQ(misread, std::vector<int>(kThreads, 0));
-  EXPECT_EQ(shared.message(), "division by zero");
+  EXPECT_EQ(shared.message(), kDivisionByZero);
 }
 #endif
 
