@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -248,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()
 // environment, at start-up and within it, which call none of them.
 TEST(EnvironmentTest, ProgramReadsNone) {
   auto l = launch({.name = "EnvironmentSpy", .env = kUserTerminal});
-  l.env.push_back(std::string("LD_PRELOAD=") + PROGRAM_ENVIRONMENT_SPY);
+  // By name, from its folder: LD_PRELOAD splits a path at blanks.
+  const std::filesystem::path spy = PROGRAM_ENVIRONMENT_SPY;
+  l.env.push_back("LD_LIBRARY_PATH=" + spy.parent_path().string());
+  l.env.push_back("LD_PRELOAD=" + spy.filename().string());
   const auto outcome = runner::run(l);
   expectCleanEnd(l, outcome);
   EXPECT_EQ(outcome.err, "environment spy: loaded\n") << "the spy not loaded, or a call reported";
