@@ -3,7 +3,10 @@
 // Preloaded into a program (LD_PRELOAD), says on standard error that it is
 // loaded, then reports each call that reads the environment: getenv,
 // secure_getenv, and setlocale with an empty name, which takes the locale
-// from it. Each call is then made as asked.
+// from it. Each call is then made as asked. Calls made before it is loaded
+// are the C++ runtime's own, as its libraries start (libstdc++ 14 reads
+// GLIBCXX_TUNABLES): the program's own code runs only after every library's
+// initialisers, this one's among them.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,7 +18,12 @@ void say(std::string_view text) {
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
 }
 
+bool loadedYet = false;
+
 void report(std::string_view call, const char* name) {
+  if (!loadedYet) {
+    return;
+  }
   say("environment spy: ");
   say(call);
   say("(\"");
@@ -30,7 +38,10 @@ Function* next(const char* name) {
   return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
-[[gnu::constructor]] void loaded() { say("environment spy: loaded\n"); }
+[[gnu::constructor]] void loaded() {
+  say("environment spy: loaded\n");
+  loadedYet = true;
+}
 
 }  // namespace
 

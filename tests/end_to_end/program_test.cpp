@@ -245,10 +245,9 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()
 #if defined(PROGRAM_ENVIRONMENT_SPY)
 // The library preloaded here (environment_spy.cpp) reports each call of the
 // program, or of a library it loads, to getenv, secure_getenv, or setlocale
-// with an empty name. It cannot see the C library's own reads of the
-// environment, at start-up and within it, which call none of them. The C++
-// runtime's own read of its settings as it starts (libstdc++ 14 and later)
-// is none of the program's, and passes.
+// with an empty name, once the program's libraries have started. It cannot
+// see the C library's own reads of the environment, at start-up and within
+// it, which call none of them.
 TEST(EnvironmentTest, ProgramReadsNone) {
   auto l = launch({.name = "EnvironmentSpy", .env = kUserTerminal});
   // By name, from its folder: LD_PRELOAD splits a path at blanks.
@@ -257,12 +256,7 @@ TEST(EnvironmentTest, ProgramReadsNone) {
   l.env.push_back("LD_PRELOAD=" + spy.filename().string());
   const auto outcome = runner::run(l);
   expectCleanEnd(l, outcome);
-  std::string reported = outcome.err;
-  constexpr std::string_view runtimeOwn = "environment spy: secure_getenv(\"GLIBCXX_TUNABLES\")\n";
-  if (const auto at = reported.find(runtimeOwn); at != std::string::npos) {
-    reported.erase(at, runtimeOwn.size());
-  }
-  EXPECT_EQ(reported, "environment spy: loaded\n") << "the spy not loaded, or a call reported";
+  EXPECT_EQ(outcome.err, "environment spy: loaded\n") << "the spy not loaded, or a call reported";
   EXPECT_EQ(outcome.out, program::kOutput);
 }
 #endif
