@@ -3,6 +3,7 @@
 # GoogleTest: the installed package (unless the preset says to build it),
 # else built from sources: Debian's (the googletest package) where they are
 # installed, else its pinned release, downloaded and checked by its SHA-256.
+# Then simple_calculator_add_test_program(), which makes a test program of it.
 include(FetchContent)
 if(EXISTS /usr/src/googletest/CMakeLists.txt)
   set(googletest_sources SOURCE_DIR /usr/src/googletest)
@@ -28,4 +29,51 @@ if(WASI AND TARGET gtest)  # no exceptions, which its own flags turn back on, an
   target_compile_options(gtest_main PRIVATE -fno-exceptions)
   target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0)
 endif()
-include(GoogleTest)
+
+# simple_calculator_add_test_program(<target> <source>... [TEST_FILTER <filter>]
+#                                    [PROPERTIES <name> <value>...])
+# A GoogleTest program with our settings and tests/test_main.cpp, and each of
+# its cases (those the filter selects) a CTest test with the properties
+# given. The cases are listed once it is built, through its emulator where it
+# has one. A case's outcome is its exit status alone: CMake's own
+# gtest_discover_tests would also call skipped any case whose output matches
+# a pattern, a failure's included.
+function(simple_calculator_add_test_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_FILTER" "PROPERTIES")
+  add_executable(${target} ${arg_UNPARSED_ARGUMENTS} ${simple_calculator_test_main})
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+  simple_calculator_settings(${target})
+  get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+  set(command ${emulator} $<TARGET_FILE:${target}>)
+  set(list ${command} --gtest_list_tests)
+  if(arg_TEST_FILTER)
+    list(APPEND list --gtest_filter=${arg_TEST_FILTER})
+  endif()
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} "-DLIST=${list}" -DOUTPUT=${base}-$<CONFIG>.cases
+            -P ${simple_calculator_list_test_cases}
+    VERBATIM)
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  set(include ${base}-cases.cmake)
+  if(multi_config)  # one file a configuration, chosen by ctest -C
+    file(WRITE ${include} "include(\"${base}-cases-\${CTEST_CONFIGURATION_TYPE}.cmake\")\n")
+    set(include ${base}-cases-$<CONFIG>.cmake)
+  endif()
+  file(GENERATE OUTPUT ${include} CONTENT "\
+set(command [==[${command}]==])
+set(properties [==[${arg_PROPERTIES}]==])
+if(EXISTS [==[${base}-$<CONFIG>.cases]==])
+  file(STRINGS [==[${base}-$<CONFIG>.cases]==] cases)
+  foreach(case IN LISTS cases)
+    add_test(\"\${case}\" \${command} \"--gtest_filter=\${case}\")
+    set_tests_properties(\"\${case}\" PROPERTIES SKIP_RETURN_CODE 77 \${properties})
+  endforeach()
+else()
+  add_test(${target}_NOT_BUILT [==[${CMAKE_COMMAND}]==] -E false)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}-cases.cmake)
+endfunction()
+set(simple_calculator_test_main ${CMAKE_CURRENT_LIST_DIR}/../tests/test_main.cpp)
+set(simple_calculator_list_test_cases ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)

@@ -10,13 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #if !defined(__wasi__)  // which has no threads
@@ -28,6 +30,8 @@
 #endif
 
 #include "result_line.hpp"
+
+#include "failing_allocation.hpp"
 
 namespace {
 
@@ -142,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(paramInfo.param.name);
     });
 
+// An error is told from none by a truth test alone: it converts to nothing,
+// and there is no comparing two errors.
+static_assert(std::is_constructible_v<bool, Error>, "if (err) compiles");
+static_assert(!std::is_convertible_v<Error, bool> && !std::is_convertible_v<Error, int>);
+static_assert(!std::equality_comparable<Error>);
+
+#if defined(__cpp_exceptions)
+// Out of memory while a zero divisor's error is made: that ends the call
+// with std::bad_alloc, and never gives no error, a failure seen as success.
+TEST(ErrorTest, OutOfMemoryIsNeverNoError) {
+  test::failNextAllocation = true;
+  try {
+    const auto [quotient, err] = simpleCalculator(1, 0);
+    EXPECT_TRUE(err) << "out of memory, a zero divisor gave no error";
+    EXPECT_EQ(err.message(), kDivisionByZero);
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): what it should do
+  }
+  test::failNextAllocation = false;
+}
+#endif
+
 TEST(ErrorTest, EachFailureMakesANewError) {
   const auto first = simpleCalculator(1, 0);
   const auto second = simpleCalculator(1, 0);
@@ -175,9 +200,7 @@ unsigned hardwareThreads() {
 // (the sanitize workflow) reports the message freed twice, or used once freed.
 TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
   if (hardwareThreads() < 2) {
-    const auto* const why = "fewer than two hardware threads: nothing would run at once";
-    ASSERT_EQ(std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS"), nullptr) << why;
-    GTEST_SKIP() << why;
+    GTEST_SKIP() << "fewer than two hardware threads: nothing would run at once";
   }
   constexpr int kThreads = 8;
   constexpr int kCopies = 100'000;

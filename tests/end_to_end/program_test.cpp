@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -144,17 +144,14 @@ std::vector<Condition> conditions() {
   return table;
 }
 
-// Why this machine cannot make the condition, or empty where it can. Where
-// SIMPLE_CALCULATOR_REQUIRE_TOOLS is set (in CI), such a case fails instead
-// of being skipped.
+// Why this machine cannot make the condition, or empty where it can; such a
+// case skips (test_main.cpp).
 std::string cannotRun(const Condition& c, bool traced) {
-  if (traced && program::kStrace.empty()) {
+  if (traced && program::kTracer.empty()) {
     return "strace not found";
   }
   return runner::unavailable(c.out);
 }
-
-bool toolsRequired() { return std::getenv("SIMPLE_CALCULATOR_REQUIRE_TOOLS") != nullptr; }
 
 runner::Launch launch(const Condition& c, const std::vector<std::string>& before = {}) {
   runner::Launch l;
@@ -185,7 +182,6 @@ class ProgramTest : public testing::TestWithParam<Condition> {};
 TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
   const auto& c = GetParam();
   if (const auto why = cannotRun(c, false); !why.empty()) {
-    ASSERT_FALSE(toolsRequired()) << why;
     GTEST_SKIP() << why;
   }
   const auto l = launch(c);
@@ -219,7 +215,8 @@ TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
       break;
     case Expect::Screen: {
       // Each line on a row of its own from column 0, in the buffer's own
-      // colours, and the cursor at the start of the next row.
+      // colours, the cursor at the start of the next row, and the console's
+      // modes and code pages as they were.
       std::vector<std::string> rows;
       for (auto line : expectedLines()) {
         line.pop_back();
@@ -229,6 +226,7 @@ TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
       EXPECT_EQ(outcome.screen.recoloured, 0U);
       EXPECT_EQ(outcome.screen.cursorRow, static_cast<int>(rows.size()));
       EXPECT_EQ(outcome.screen.cursorColumn, 0);
+      EXPECT_EQ(outcome.screen.changed, std::vector<std::string>{}) << "the console not left as found";
       break;
     }
     case Expect::NothingMore:
@@ -262,73 +260,114 @@ TEST(EnvironmentTest, ProgramReadsNone) {
 #endif
 
 #if defined(__linux__)
-// One system call as strace shows it (-xx: every byte of a string in hex).
+// One call on standard input, output or error, as a trace shows it.
 struct Call {
   std::string name;
   int fd = -1;
-  std::string bytes;
+  std::vector<std::string> buffers;  // where the trace shows their bytes
+  std::size_t length = 0;            // the bytes offered, or asked for
 };
 
+// Each call of a trace, one a line: a name, "(", the descriptor, the other
+// arguments, and any buffers the trace shows as strings of "\xHH" bytes
+// (strace -xx, wasi-run.mjs). Where it shows none (QEMU), the third
+// argument is the length.
 std::vector<Call> stdioCalls(const std::string& trace) {
   std::vector<Call> calls;
   std::size_t at = 0;
   for (std::size_t end = 0; (end = trace.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string_view text(trace.data() + at, end - at);
+    std::string_view text(trace.data() + at, end - at);
+    text.remove_prefix(std::min(text.find_first_not_of("0123456789 "), text.size()));  // QEMU's pid
     const auto open = text.find('(');
     if (open == std::string_view::npos) {
       continue;
     }
-    Call call{std::string(text.substr(0, open)), -1, {}};
+    Call call{std::string(text.substr(0, open)), -1, {}, 0};
     std::from_chars(text.data() + open + 1, text.data() + text.size(), call.fd);
     if (call.fd < 0 || call.fd > 2) {
       continue;
     }
-    // The string argument: "\x32\x20...".
-    const auto quote = text.find('"', open);
-    for (auto i = quote + 1; quote != std::string_view::npos && text.substr(i, 2) == "\\x";
-         i += 4) {
-      unsigned byte = 0;
-      std::from_chars(text.data() + i + 2, text.data() + i + 4, byte, 16);
-      call.bytes.push_back(static_cast<char>(byte));
+    for (auto quote = text.find('"', open); quote != std::string_view::npos;
+         quote = text.find('"', quote + 1)) {
+      auto& bytes = call.buffers.emplace_back();
+      for (++quote; text.substr(quote, 2) == "\\x"; quote += 4) {
+        unsigned byte = 0;
+        std::from_chars(text.data() + quote + 2, text.data() + quote + 4, byte, 16);
+        bytes.push_back(static_cast<char>(byte));
+        call.length += 1;
+      }
+    }
+    if (call.buffers.empty()) {
+      const auto third = text.find(',', text.find(',', open) + 1);
+      std::from_chars(text.data() + third + 1, text.data() + text.size(), call.length);
     }
     calls.push_back(std::move(call));
   }
   return calls;
 }
 
+// The run of a condition traced call by call on its standard error, which
+// no file-size limit cuts short, and the name the tracer gives a write of
+// one buffer.
+std::pair<runner::Launch, std::string> traced(const Condition& c) {
+  auto l = launch(c);
+  const auto insert = [&](std::size_t at, std::initializer_list<std::string> options) {
+    l.argv.insert(l.argv.begin() + static_cast<std::ptrdiff_t>(at), options);
+  };
+  if (program::kTracer == "qemu") {  // its own log of the calls it makes for the program
+    insert(1, {"-strace"});
+    return {l, "write"};
+  }
+  if (program::kTracer == "node") {  // the WASI runner's log of the calls it serves
+    insert(2, {"--trace"});
+    return {l, "fd_write"};
+  }
+  insert(0, {program::kStrace, "-qq", "-xx", "-s", "65536", "-e", "signal=none", "-e",
+             "trace=/^p?(read|write)(v|v2|64)?$"});
+  l.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // LeakSanitizer cannot run traced
+  return {l, "write"};
+}
+
 class TracedProgramTest : public testing::TestWithParam<Condition> {};
 
-// Seen by the kernel: each line is offered in one write, once, however the
-// write ends, and standard input is never read.
+// Seen call by call: each line is offered in one write of one buffer, once,
+// however the write ends; standard input is never read, and standard error
+// never written.
 TEST_P(TracedProgramTest, WritesEachLineOnceAndNeverReadsStdin) {
   const auto& c = GetParam();
   if (const auto why = cannotRun(c, true); !why.empty()) {
-    ASSERT_FALSE(toolsRequired()) << why;
     GTEST_SKIP() << why;
   }
-  auto traced = launch(c, {program::kStrace, "-qq", "-xx", "-s", "65536", "-e", "signal=none", "-e",
-                           "trace=/^p?(read|write)(v|v2|64)?$"});
-  traced.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // LeakSanitizer cannot run traced
-  const auto outcome = runner::run(traced);
-  expectCleanEnd(traced, outcome);
+  const auto [l, plainWrite] = traced(c);
+  const auto outcome = runner::run(l);
+  const auto& trace = outcome.err;
+  expectCleanEnd(l, outcome);
+  std::vector<std::size_t> lengths;
   std::vector<std::string> writes;
-  for (const auto& call : stdioCalls(outcome.err)) {
+  bool bytesShown = false;
+  for (const auto& call : stdioCalls(trace)) {
     EXPECT_FALSE(call.name.find("read") != std::string::npos && call.fd == 0) << call.name;
     EXPECT_FALSE(call.name.find("write") != std::string::npos && call.fd == 2) << call.name;
     if (call.name.find("write") != std::string::npos && call.fd == 1) {
-      EXPECT_EQ(call.name, "write");
-      writes.push_back(call.bytes);
+      EXPECT_EQ(call.name, plainWrite);
+      EXPECT_LE(call.buffers.size(), 1U) << call.name << " of several buffers";
+      lengths.push_back(call.length);
+      bytesShown = !call.buffers.empty();
+      writes.push_back(bytesShown ? call.buffers.front() : "");
     }
   }
-  EXPECT_EQ(writes, expectedLines()) << outcome.err;
+  std::vector<std::size_t> lineLengths;
+  for (const auto& line : expectedLines()) {
+    lineLengths.push_back(line.size());
+  }
+  EXPECT_EQ(lengths, lineLengths) << trace;
+  if (bytesShown) {
+    EXPECT_EQ(writes, expectedLines()) << trace;
+  }
 }
 
-// strace would trace an emulator, not the program.
-INSTANTIATE_TEST_SUITE_P(Conditions, TracedProgramTest,
-                         testing::ValuesIn(program::kLauncher.empty() ? conditions()
-                                                                      : std::vector<Condition>{}),
+INSTANTIATE_TEST_SUITE_P(Conditions, TracedProgramTest, testing::ValuesIn(conditions()),
                          conditionName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TracedProgramTest);
 #endif
 
 }  // namespace

@@ -53,6 +53,10 @@ struct Screen {
   std::size_t recoloured = 0;     // cells not in the buffer's attributes from before the run
   int cursorRow = -1;
   int cursorColumn = -1;
+  // The console's settings that outlive the program and differ after the
+  // run, each as "name: before, then after": its input and output modes and
+  // code pages.
+  std::vector<std::string> changed;
 };
 
 struct Outcome {

@@ -205,6 +205,24 @@ Screen readScreen(HANDLE buffer, WORD attributes) {
   return screen;
 }
 
+// The console's settings that outlive a program run in it: the modes of its
+// input and of the buffer, and its code pages.
+std::vector<std::pair<const char*, DWORD>> consoleSettings(HANDLE buffer) {
+  const Handle input(CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, 0, nullptr),
+                     "CONIN$");
+  DWORD inputMode = 0;
+  DWORD outputMode = 0;
+  if (GetConsoleMode(input.get(), &inputMode) == FALSE ||
+      GetConsoleMode(buffer, &outputMode) == FALSE) {
+    fail("GetConsoleMode");
+  }
+  return {{"input mode", inputMode},
+          {"output mode", outputMode},
+          {"input code page", GetConsoleCP()},
+          {"output code page", GetConsoleOutputCP()}};
+}
+
 std::vector<std::string> messages(HANDLE slot) {
   std::vector<std::string> all;
   DWORD next = 0;
@@ -264,6 +282,7 @@ Outcome run(const Launch& launch) {
   Input in = makeInput(launch, inputFile);
   Pipe err = makePipe(false);
   WORD attributes = 0;  // Console's, before the run
+  std::vector<std::pair<const char*, DWORD>> settings;
   Handle childOut;      // the program's standard output where it is not ours: none for Closed
   Handle ours;          // where we read what it wrote
   switch (launch.out) {
@@ -306,6 +325,7 @@ Outcome run(const Launch& launch) {
     case Stdout::Console:  // given as it is: a buffer lives while a handle to it does
       ours = screenBuffer();
       attributes = screenInfo(ours.get()).wAttributes;
+      settings = consoleSettings(ours.get());
       break;
     case Stdout::Closed:
       break;
@@ -380,6 +400,14 @@ Outcome run(const Launch& launch) {
     out = drain(ours.get());
   } else if (launch.out == Stdout::Console) {
     outcome.screen = readScreen(ours.get(), attributes);
+    const auto after = consoleSettings(ours.get());
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      if (after[i].second != settings[i].second) {
+        outcome.screen.changed.push_back(std::string(settings[i].first) + ": " +
+                                         std::to_string(settings[i].second) + ", then " +
+                                         std::to_string(after[i].second));
+      }
+    }
   }
   outcome.out = out;
   in.writer.close();

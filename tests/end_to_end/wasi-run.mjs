@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
-// Runs a WASI program under Node.js: node wasi-run.mjs PROGRAM.wasm [ARG...]
+// Runs a WASI program under Node.js: node wasi-run.mjs [--trace] PROGRAM.wasm [ARG...]
 // The program gets this process's arguments, environment and standard
-// streams, and its exit status becomes this process's.
+// streams, and its exit status becomes this process's. With --trace, each
+// WASI call the program makes is written to standard error before it is
+// served, one a line: its name and arguments, and for fd_write and
+// fd_pwrite the bytes of each buffer, as "\xHH" strings.
 //
 // Node's stream objects for fds 0-2 are never touched (process.stdout and
 // the like): making one turns a pipe non-blocking, and the program's writes
@@ -19,9 +22,10 @@ process.on('warning', (warning) => {
   }
 });
 
-const [program, ...args] = process.argv.slice(2);
+const tracing = process.argv[2] === '--trace';
+const [program, ...args] = process.argv.slice(tracing ? 3 : 2);
 if (program === undefined) {
-  writeSync(2, 'usage: node wasi-run.mjs PROGRAM.wasm [ARG...]\n');
+  writeSync(2, 'usage: node wasi-run.mjs [--trace] PROGRAM.wasm [ARG...]\n');
   process.exit(2);
 }
 const { WASI } = await import('node:wasi');
@@ -35,5 +39,28 @@ const wasi = new WASI({
   returnOnExit: true,
 });
 const module = await WebAssembly.compile(readFileSync(program));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+const imports = wasi.getImportObject();
+let memory;
+if (tracing) {
+  // The buffers of an iovec array: {buf, buf_len} pairs of 32-bit words.
+  const buffers = (iovs, count) => {
+    const view = new DataView(memory.buffer);
+    return Array.from({ length: count }, (_, i) => {
+      const bytes = new Uint8Array(memory.buffer, view.getUint32(iovs + 8 * i, true),
+        view.getUint32(iovs + 8 * i + 4, true));
+      return `"${Array.from(bytes, (b) => `\\x${b.toString(16).padStart(2, '0')}`).join('')}"`;
+    });
+  };
+  for (const [space, calls] of Object.entries(imports)) {
+    imports[space] = Object.fromEntries(Object.entries(calls).map(([name, serve]) => [name,
+      (...params) => {
+        const shown = name === 'fd_write' || name === 'fd_pwrite'
+          ? [...params, ...buffers(params[1], params[2])] : params;
+        writeSync(2, `${name}(${shown.join(', ')})\n`);
+        return serve(...params);
+      }]));
+  }
+}
+const instance = await WebAssembly.instantiate(module, imports);
+memory = instance.exports.memory;
 process.exitCode = wasi.start(instance);
