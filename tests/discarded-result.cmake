@@ -3,7 +3,9 @@
 # Fails unless the build's own compile of discarded_result.cpp (same compiler,
 # target and flags) succeeds with an unused-result warning at each line it
 # marks "discarded", known by the warning's flag: [-Wunused-result] for GCC
-# and clang, C4834 for MSVC, at "file:line:column:" or "file(line,column):".
+# and clang, or [-Wunused-value], under which newer clang names a discarded
+# value of a [[nodiscard]] type; C4834 for MSVC; at "file:line:column:" or
+# "file(line,column):".
 # Run as:
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DTARGET=... -DOBJECT=... -DSOURCE=... -P discarded-result.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -23,7 +25,7 @@ foreach(line IN LISTS lines)
   if(line MATCHES "// discarded$")
     math(EXPR marked "${marked} + 1")
     set(at "discarded_result\\.cpp(:${number}:[0-9]+:|\\(${number}(,[0-9]+)?\\):)")
-    if(NOT "${out}${err}" MATCHES "${at} warning[^\n]*(\\[-Wunused-result\\]| C4834:)")
+    if(NOT "${out}${err}" MATCHES "${at} warning[^\n]*(\\[-Wunused-(result|value)\\]| C4834:)")
       string(APPEND missing "  ${number}: ${line}\n")
     endif()
   endif()

@@ -8,6 +8,7 @@
 namespace test {
 
 // Set, the next allocation through operator new fails, once.
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers): declared here, constant-initialized
 extern std::atomic<bool> failNextAllocation;
 
 }  // namespace test

@@ -196,8 +196,9 @@ unsigned hardwareThreads() {
 }
 
 // An error and its copies are read, copied and dropped on several threads at
-// once. A count of copies that is not atomic loses count here: AddressSanitizer
-// (the sanitize workflow) reports the message freed twice, or used once freed.
+// once. A count of copies that is not atomic is a data race here, which
+// ThreadSanitizer (the sanitize-thread workflow, unoptimised so that no copy
+// folds away) reports on every run.
 TEST(ErrorTest, MayBeCopiedAndDroppedOnSeveralThreadsAtOnce) {
   if (hardwareThreads() < 2) {
     GTEST_SKIP() << "fewer than two hardware threads: nothing would run at once";

@@ -4,7 +4,9 @@
 # Lists what a program imports, one a line, and fails on each import that
 # the extended regular expression matches in full (deny), or does not match
 # (allow):
-# - ELF: each undefined dynamic symbol, without its version (readelf);
+# - ELF: each undefined dynamic symbol, and each library's variable copied
+#   into the program (a versioned symbol it defines: environ, stdin), without
+#   its version (readelf);
 # - PE: each DLL's functions as dll!Function, the DLL in lower case (objdump);
 # - WebAssembly: each import as module!name (node).
 # A program that imports nothing (an ELF program linked statically) cannot
@@ -17,7 +19,7 @@ fail() { echo "check-imports: $*" >&2; exit 1; }
 [[ -f $program ]] || fail "no $program"
 case $(head -c 4 "$program" | od -An -c | tr -d ' ') in
   177ELF*)
-    imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" && $8 != "" { sub(/@.*/, "", $8); print $8 }') ;;
+    imports=$(readelf --dyn-syms -W "$program" | awk '$8 != "" && ($7 == "UND" || $8 ~ /@/) { sub(/@.*/, "", $8); print $8 }') ;;
   MZ*)
     objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
     imports=$("$objdump" -p "$program" | tr -d '\r' | awk '

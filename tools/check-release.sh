@@ -9,7 +9,8 @@
 # - a Linux program (from the build, unstripped) is static-pie, with full
 #   RELRO and a stack that is never executable, and its compile command holds
 #   the hardening flags;
-# - an .exe is a console program that imports only Windows' own DLLs.
+# - an .exe is a console program that imports only Windows' own DLLs
+#   (tools/check-imports.sh).
 # Usage: tools/check-release.sh ARCHIVE BUILD_DIR
 set -euo pipefail
 archive=$1 build=$2
@@ -45,11 +46,8 @@ if [[ $program == *.exe ]]; then
   headers=$(x86_64-w64-mingw32-objdump -p "$exe")
   grep -Eq 'Subsystem[[:space:]]+0+3[[:space:]]+\(Windows CUI\)' <<<"$headers" ||
     fail "$exe is not a console program"
-  imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr -d '\r')
-  for dll in $imports; do
-    [[ ${dll,,} =~ ^(kernel32|msvcrt|advapi32|ntdll)\.dll$ ]] || fail "$exe imports $dll"
-  done
-  echo "$exe: a console program importing" $imports
+  "$root/tools/check-imports.sh" "$exe" allow '(kernel32|msvcrt|advapi32|ntdll)\.dll!.*' >/dev/null
+  echo "$exe: a console program importing from Windows' own DLLs alone"
 else
   # Its protections, as readelf and its compile command show them.
   program=$build/$program
@@ -58,7 +56,9 @@ else
   readelf -lW "$program" | grep -q GNU_RELRO || fail "$program has no RELRO"
   readelf -dW "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "$program binds late: no full RELRO"
   readelf -lW "$program" | grep GNU_STACK | grep -qv RWE || fail "$program has an executable stack"
-  command=$(grep -o '"command": "[^"]*src/main\.cpp[^"]*"' "$build/compile_commands.json")
+  # The JSON string, its escapes (\" around a path with blanks) included.
+  command=$(grep -Eo '"command": "([^"\\]|\\.)*src/main\.cpp([^"\\]|\\.)*"' "$build/compile_commands.json") ||
+    fail "no compile command of src/main.cpp in $build/compile_commands.json"
   for flag in -D_FORTIFY_SOURCE=3 -fstack-protector-strong -fstack-clash-protection \
     -fcf-protection=full; do
     [[ $command == *" $flag "* ]] || fail "main.cpp is compiled without $flag"

@@ -14,8 +14,16 @@ namespace {
 
 // A quotient and an error, told apart from none: 0 and "division by zero", 2 and no error.
 std::string shown(std::int64_t quotient, bool isError, std::string_view message) {
-  return std::to_string(quotient) + " and " +
-         (isError ? "\"" + std::string(message) + "\"" : "no error");
+  std::string text = std::to_string(quotient);
+  text += " and ";
+  if (isError) {
+    text += '"';
+    text += message;
+    text += '"';
+  } else {
+    text += "no error";
+  }
+  return text;
 }
 
 bool gives(std::int64_t dividend, std::int64_t divisor, std::int64_t quotient,

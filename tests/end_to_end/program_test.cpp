@@ -226,7 +226,8 @@ TEST_P(ProgramTest, EndsCleanlyAndWritesWhatLands) {
       EXPECT_EQ(outcome.screen.recoloured, 0U);
       EXPECT_EQ(outcome.screen.cursorRow, static_cast<int>(rows.size()));
       EXPECT_EQ(outcome.screen.cursorColumn, 0);
-      EXPECT_EQ(outcome.screen.changed, std::vector<std::string>{}) << "the console not left as found";
+      EXPECT_EQ(outcome.screen.changed, std::vector<std::string>{})
+          << "the console not left as found";
       break;
     }
     case Expect::NothingMore:
@@ -241,6 +242,32 @@ std::string conditionName(const testing::TestParamInfo<Condition>& paramInfo) {
 INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()), conditionName);
 
 #if defined(PROGRAM_ENVIRONMENT_SPY)
+// The sanitizers' runtimes the program loads, by name, as its dynamic
+// loader lists what it would load.
+std::vector<std::string> sanitizerRuntimes() {
+  auto l = launch({.name = "LoadedObjects"});
+  l.env.emplace_back("LD_TRACE_LOADED_OBJECTS=1");
+  const auto listed = runner::run(l).out;
+  std::vector<std::string> runtimes;
+  for (std::size_t at = 0; (at = listed.find("san.so", at)) != std::string::npos; ++at) {
+    const auto start = listed.find_last_of(" \t\n", at) + 1;
+    runtimes.push_back(listed.substr(start, listed.find_first_of(" \t\n", at) - start));
+  }
+  return runtimes;
+}
+
+// Preloads a library of this build into the run: by name, from its folder,
+// since LD_PRELOAD splits a path at blanks, and after a sanitizer's runtime,
+// which must come first.
+void preload(runner::Launch& l, const std::filesystem::path& library) {
+  std::string names;
+  for (const auto& runtime : sanitizerRuntimes()) {
+    names += runtime + " ";
+  }
+  l.env.push_back("LD_LIBRARY_PATH=" + library.parent_path().string());
+  l.env.push_back("LD_PRELOAD=" + names + library.filename().string());
+}
+
 // The library preloaded here (environment_spy.cpp) reports each call of the
 // program, or of a library it loads, to getenv, secure_getenv, or setlocale
 // with an empty name, once the program's libraries have started. It cannot
@@ -248,14 +275,32 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()
 // it, which call none of them.
 TEST(EnvironmentTest, ProgramReadsNone) {
   auto l = launch({.name = "EnvironmentSpy", .env = kUserTerminal});
-  // By name, from its folder: LD_PRELOAD splits a path at blanks.
-  const std::filesystem::path spy = PROGRAM_ENVIRONMENT_SPY;
-  l.env.push_back("LD_LIBRARY_PATH=" + spy.parent_path().string());
-  l.env.push_back("LD_PRELOAD=" + spy.filename().string());
+  preload(l, PROGRAM_ENVIRONMENT_SPY);
   const auto outcome = runner::run(l);
   expectCleanEnd(l, outcome);
   EXPECT_EQ(outcome.err, "environment spy: loaded\n") << "the spy not loaded, or a call reported";
   EXPECT_EQ(outcome.out, program::kOutput);
+}
+#endif
+
+#if defined(PROGRAM_OUT_OF_MEMORY)
+// Memory runs out as the first error is made (out_of_memory.cpp): that ends
+// the program, and the lines before it are written, since each line is
+// written before the next division is made.
+TEST(OutOfMemoryTest, EndsTheRunAfterTheLinesBeforeIt) {
+  if (!sanitizerRuntimes().empty()) {
+    GTEST_SKIP() << "a sanitizer's allocator stands in front of the preloaded one";
+  }
+  const auto lines = expectedLines();
+  const auto error = std::find_if(lines.begin(), lines.end(),
+                                  [](const auto& line) { return !line.ends_with(" <nil>\n"); });
+  ASSERT_NE(error, lines.begin()) << "no line before the first error's";
+  auto l = launch({.name = "OutOfMemory"});
+  preload(l, PROGRAM_OUT_OF_MEMORY);
+  const auto outcome = runner::run(l);
+  EXPECT_EQ(outcome.out, joined({lines.begin(), error}));
+  EXPECT_FALSE(outcome.exited && outcome.exitCode == 0) << "out of memory, yet a success";
+  EXPECT_FALSE(outcome.pastDeadline);
 }
 #endif
 

@@ -223,6 +223,19 @@ std::vector<std::pair<const char*, DWORD>> consoleSettings(HANDLE buffer) {
           {"output code page", GetConsoleOutputCP()}};
 }
 
+// Each setting that differs, as "name: before, then after".
+std::vector<std::string> changes(const std::vector<std::pair<const char*, DWORD>>& before,
+                                 const std::vector<std::pair<const char*, DWORD>>& after) {
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (after.at(i).second != before[i].second) {
+      changed.push_back(std::string(before[i].first) + ": " + std::to_string(before[i].second) +
+                        ", then " + std::to_string(after[i].second));
+    }
+  }
+  return changed;
+}
+
 std::vector<std::string> messages(HANDLE slot) {
   std::vector<std::string> all;
   DWORD next = 0;
@@ -283,8 +296,8 @@ Outcome run(const Launch& launch) {
   Pipe err = makePipe(false);
   WORD attributes = 0;  // Console's, before the run
   std::vector<std::pair<const char*, DWORD>> settings;
-  Handle childOut;      // the program's standard output where it is not ours: none for Closed
-  Handle ours;          // where we read what it wrote
+  Handle childOut;  // the program's standard output where it is not ours: none for Closed
+  Handle ours;      // where we read what it wrote
   switch (launch.out) {
     case Stdout::File:
       childOut = openFile(file, GENERIC_WRITE);
@@ -400,14 +413,7 @@ Outcome run(const Launch& launch) {
     out = drain(ours.get());
   } else if (launch.out == Stdout::Console) {
     outcome.screen = readScreen(ours.get(), attributes);
-    const auto after = consoleSettings(ours.get());
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-      if (after[i].second != settings[i].second) {
-        outcome.screen.changed.push_back(std::string(settings[i].first) + ": " +
-                                         std::to_string(settings[i].second) + ", then " +
-                                         std::to_string(after[i].second));
-      }
-    }
+    outcome.screen.changed = changes(settings, consoleSettings(ours.get()));
   }
   outcome.out = out;
   in.writer.close();
