@@ -4,7 +4,33 @@
 # <version>-<system>-x86_64.tar.gz (.zip for Windows), one folder with
 # bin/<program>, stripped, LICENSE and THIRD-PARTY-NOTICES, which tells what
 # the program holds that we did not write: the runtimes linked into it, as the
-# link map names them.
+# link map names them. The same bytes from every build of a commit.
+
+# CPack finds nothing to pack in a folder whose path holds a bracket, which
+# it takes for a pattern: its archive would be empty.
+if(PROJECT_BINARY_DIR MATCHES "[][]")
+  message(FATAL_ERROR "CPack would pack nothing in this build folder, whose path holds a "
+                      "bracket:\n  ${PROJECT_BINARY_DIR}\nBuild the release in another.")
+endif()
+
+# The release's one time stamp, for the .exe's header and the archives'
+# entries: SOURCE_DATE_EPOCH, else the time of the commit built.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(SIMPLE_CALCULATOR_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+                  OUTPUT_VARIABLE SIMPLE_CALCULATOR_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+endif()
+if(NOT SIMPLE_CALCULATOR_EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "the release's time stamp: set SOURCE_DATE_EPOCH (seconds since 1970), "
+                      "or build from a git clone, whose last commit gives it")
+endif()
+
+# The linker stamps an .exe's header with SOURCE_DATE_EPOCH where it is set.
+set_property(TARGET simple_calculator PROPERTY RULE_LAUNCH_LINK
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SIMPLE_CALCULATOR_EPOCH}")
+
 set(link_map ${PROJECT_BINARY_DIR}/simple_calculator.map)
 target_link_options(simple_calculator PRIVATE "LINKER:-Map=${link_map}")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
@@ -25,6 +51,11 @@ else()
   set(CPACK_GENERATOR TGZ)
   set(archive ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.tar.gz)
 endif()
+# The same bytes from every build of a commit: one time stamp throughout
+# (cpack-project.cmake), and the same modes (cpack-staging.cmake).
+set(CPACK_SIMPLE_CALCULATOR_EPOCH ${SIMPLE_CALCULATOR_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-staging.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program archive)

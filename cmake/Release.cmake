@@ -13,6 +13,9 @@ function(simple_calculator_release_settings target)
     target_compile_options(${target} PRIVATE /GS /guard:cf)
     target_link_options(${target} PRIVATE /guard:cf /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT
                         /CETCOMPAT)
+  elseif(MINGW)
+    # No path of the machine that built it.
+    target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(hardening -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS
         -fstack-protector-strong -fstack-clash-protection

@@ -89,3 +89,4 @@ installed on the system: `cmake -S . -B build && cmake --build build`.
 ")
 endif()
 file(WRITE "${OUTPUT}" "${text}")
+file(CHMOD "${OUTPUT}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)  # whatever the umask
