@@ -3,6 +3,8 @@
 # simple_calculator_settings(<target>): what every target of ours gets, and
 # no one else's: C++20, the warnings, the sanitizers where asked for, and
 # MinGW's runtimes linked in, since Windows has no MinGW DLLs.
+# simple_calculator_unoptimised(<target>): for test code whose own speed is
+# nothing to its tests, and which builds in about half the time so.
 function(simple_calculator_settings target)
   target_compile_features(${target} PRIVATE cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
@@ -22,5 +24,11 @@ function(simple_calculator_settings target)
   endif()
   if(MINGW)
     target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
+
+function(simple_calculator_unoptimised target)
+  if(NOT MSVC)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simple_calculator authors
 // SPDX-License-Identifier: MIT
-// On Windows the header must compile after <windows.h> with its min and max
-// macros, as the SDK defines them by default.
+// Unit tests of the routine, its error value and the result line, on the
+// target. On Windows the header must compile after <windows.h> with its min
+// and max macros, as the SDK defines them by default.
 #if defined(_WIN32)
 #include <windows.h>
 #endif
