@@ -31,7 +31,7 @@ case $name in
     trap 'WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT ;;
   *) fail "$archive: neither .tar.gz nor .zip" ;;
 esac
-(cd "$work" && cmake -E tar xf "$archive")
+(cd "$work" && cmake -E tar xf "$archive") || fail "$archive does not unpack"
 for file in "bin/$program" LICENSE THIRD-PARTY-NOTICES; do
   [[ -s $work/$name/$file ]] || fail "$archive holds no $name/$file"
 done
@@ -43,7 +43,7 @@ echo "$archive: $(wc -c <"$archive") bytes, holds $program, LICENSE and THIRD-PA
 if [[ $program == *.exe ]]; then
   # A console program (subsystem 3) with imports Windows ships.
   exe=$build/$program
-  headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+  headers=$(x86_64-w64-mingw32-objdump -p "$exe") || fail "objdump cannot read $exe"
   grep -Eq 'Subsystem[[:space:]]+0+3[[:space:]]+\(Windows CUI\)' <<<"$headers" ||
     fail "$exe is not a console program"
   "$root/tools/check-imports.sh" "$exe" allow '(kernel32|msvcrt|advapi32|ntdll)\.dll!.*' >/dev/null
