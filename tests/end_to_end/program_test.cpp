@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -153,10 +154,9 @@ std::string cannotRun(const Condition& c, bool traced) {
   return runner::unavailable(c.out);
 }
 
-runner::Launch launch(const Condition& c, const std::vector<std::string>& before = {}) {
+runner::Launch launch(const Condition& c) {
   runner::Launch l;
-  l.argv = before;
-  l.argv.insert(l.argv.end(), program::kLauncher.begin(), program::kLauncher.end());
+  l.argv = program::kLauncher;
   l.argv.push_back(program::kPath);
   l.argv.insert(l.argv.end(), c.args.begin(), c.args.end());
   l.env = c.env;
@@ -241,17 +241,21 @@ std::string conditionName(const testing::TestParamInfo<Condition>& paramInfo) {
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ProgramTest, testing::ValuesIn(conditions()), conditionName);
 
-#if defined(PROGRAM_ENVIRONMENT_SPY)
+#if defined(PROGRAM_ENVIRONMENT_SPY) || defined(PROGRAM_OUT_OF_MEMORY)
 // The sanitizers' runtimes the program loads, by name, as its dynamic
-// loader lists what it would load.
+// loader lists what it would load: "\tNAME => PATH (ADDRESS)" a line.
 std::vector<std::string> sanitizerRuntimes() {
   auto l = launch({.name = "LoadedObjects"});
   l.env.emplace_back("LD_TRACE_LOADED_OBJECTS=1");
-  const auto listed = runner::run(l).out;
+  std::istringstream listed(runner::run(l).out);
   std::vector<std::string> runtimes;
-  for (std::size_t at = 0; (at = listed.find("san.so", at)) != std::string::npos; ++at) {
-    const auto start = listed.find_last_of(" \t\n", at) + 1;
-    runtimes.push_back(listed.substr(start, listed.find_first_of(" \t\n", at) - start));
+  for (std::string line; std::getline(listed, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    fields >> name;
+    if (name.find("san.so") != std::string::npos) {
+      runtimes.push_back(name);
+    }
   }
   return runtimes;
 }
@@ -267,7 +271,9 @@ void preload(runner::Launch& l, const std::filesystem::path& library) {
   l.env.push_back("LD_LIBRARY_PATH=" + library.parent_path().string());
   l.env.push_back("LD_PRELOAD=" + names + library.filename().string());
 }
+#endif
 
+#if defined(PROGRAM_ENVIRONMENT_SPY)
 // The library preloaded here (environment_spy.cpp) reports each call of the
 // program, or of a library it loads, to getenv, secure_getenv, or setlocale
 // with an empty name, once the program's libraries have started. It cannot
