@@ -45,13 +45,13 @@ function(simple_calculator_add_test_program target)
   simple_calculator_settings(${target})
   get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
   set(command ${emulator} $<TARGET_FILE:${target}>)
-  set(list ${command} --gtest_list_tests)
+  set(listing ${command} --gtest_list_tests)
   if(arg_TEST_FILTER)
-    list(APPEND list --gtest_filter=${arg_TEST_FILTER})
+    list(APPEND listing --gtest_filter=${arg_TEST_FILTER})
   endif()
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} "-DLIST=${list}" -DOUTPUT=${base}-$<CONFIG>.cases
+    COMMAND ${CMAKE_COMMAND} "-DLIST=${listing}" -DOUTPUT=${base}-$<CONFIG>.cases
             -P ${simple_calculator_list_test_cases}
     VERBATIM)
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)

@@ -7,10 +7,11 @@
 // are the C++ runtime's own, as its libraries start (libstdc++ 14 reads
 // GLIBCXX_TUNABLES): the program's own code runs only after every library's
 // initialisers, this one's among them.
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <string_view>
+
+#include "preloaded.hpp"
 
 namespace {
 
@@ -31,13 +32,6 @@ void report(std::string_view call, const char* name) {
   say("\")\n");
 }
 
-// The definition this one stands in front of.
-template <typename Function>
-Function* next(const char* name) {
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's documented use
-  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
-}
-
 [[gnu::constructor]] void loaded() {
   say("environment spy: loaded\n");
   loadedYet = true;
@@ -47,18 +41,18 @@ Function* next(const char* name) {
 
 extern "C" char* getenv(const char* name) noexcept {
   report("getenv", name);
-  return next<char*(const char*)>("getenv")(name);
+  return preloaded::next<char*(const char*)>("getenv")(name);
 }
 
 // NOLINTNEXTLINE(readability-identifier-naming): the C library's name
 extern "C" char* secure_getenv(const char* name) noexcept {
   report("secure_getenv", name);
-  return next<char*(const char*)>("secure_getenv")(name);
+  return preloaded::next<char*(const char*)>("secure_getenv")(name);
 }
 
 extern "C" char* setlocale(int category, const char* locale) noexcept {
   if (locale != nullptr && *locale == '\0') {
     report("setlocale", locale);
   }
-  return next<char*(int, const char*)>("setlocale")(category, locale);
+  return preloaded::next<char*(int, const char*)>("setlocale")(category, locale);
 }

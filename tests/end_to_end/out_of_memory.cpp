@@ -5,23 +5,17 @@
 // memory has run out: the plain form throws std::bad_alloc, the nothrow form
 // gives null. Before, each is made as asked: the program's own code runs
 // only after every library's initialisers, this one's among them.
-#include <dlfcn.h>
 
 #include <cstddef>
 #include <new>
+
+#include "preloaded.hpp"
 
 namespace {
 
 bool memoryOut = false;
 
 [[gnu::constructor]] void loaded() { memoryOut = true; }
-
-// The definition this one stands in front of.
-template <typename Function>
-Function* next(const char* name) {
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's documented use
-  return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
-}
 
 }  // namespace
 
@@ -30,13 +24,14 @@ void* operator new(std::size_t size) {
   if (memoryOut) {
     throw std::bad_alloc();
   }
-  return next<void*(std::size_t)>("_Znwm")(size);
+  return preloaded::next<void*(std::size_t)>("_Znwm")(size);
 }
 
 void* operator new(std::size_t size, const std::nothrow_t& nothrow) noexcept {
   if (memoryOut) {
     return nullptr;
   }
-  return next<void*(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t")(size, nothrow);
+  return preloaded::next<void*(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t")(size,
+                                                                                           nothrow);
 }
 // NOLINTEND(misc-new-delete-overloads)
