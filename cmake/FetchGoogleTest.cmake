@@ -52,7 +52,7 @@ function(simple_calculator_add_test_program target)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} "-DLIST=${listing}" -DOUTPUT=${base}-$<CONFIG>.cases
-            -P ${simple_calculator_list_test_cases}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/list-test-cases.cmake
     VERBATIM)
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(include ${base}-cases.cmake)
@@ -81,4 +81,3 @@ add_library(simple_calculator_test_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/../test
 target_link_libraries(simple_calculator_test_main PRIVATE GTest::gtest)
 simple_calculator_settings(simple_calculator_test_main)
 simple_calculator_unoptimised(simple_calculator_test_main)
-set(simple_calculator_list_test_cases ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)

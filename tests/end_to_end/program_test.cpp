@@ -149,7 +149,7 @@ std::vector<Condition> conditions() {
 // case skips (test_main.cpp).
 std::string cannotRun(const Condition& c, bool traced) {
   if (traced && program::kTracer.empty()) {
-    return "strace not found";
+    return "nothing traces it: no strace, or an emulator that logs no calls";
   }
   return runner::unavailable(c.out);
 }
